@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+
+// A byte pipe to the receiver. Received bytes leave as chunks through dataRead.
+class iReader : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    virtual bool isOpen() = 0;
+    // Discards what the device has buffered in both directions.
+    virtual void clear() = 0;
+
+public slots:
+    virtual void start() = 0;
+    virtual void stop() = 0;
+    virtual void sendData(QByteArray in_data) = 0;
+
+signals:
+    void dataRead(QByteArray in_data);
+    void connected();
+    void error();
+
+protected:
+    // A setting of an open link takes effect by stopping and starting it around the change.
+    template<typename Apply>
+    void changeSetting(Apply apply)
+    {
+        if (isOpen()) {
+            stop();
+            apply();
+            start();
+        } else {
+            apply();
+        }
+    }
+};

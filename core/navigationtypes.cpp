@@ -1,0 +1,175 @@
+#include "core/navigationtypes.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+double absoluteDegrees(double angleRadians)
+{
+    return std::fabs(angleRadians) * 180.0 / kPi;
+}
+
+QString hemisphereText(const char* letter)
+{
+    return QCoreApplication::translate("GeoCoordinate", letter);
+}
+
+QString angleText(double angleRadians, int format)
+{
+    switch (format) {
+    case 0:
+        return degreesToText(angleRadians);
+    case 1:
+        return degreesMinutesToText(angleRadians);
+    case 2:
+        return degreesMinutesSecondsToText(angleRadians);
+    default:
+        return QString();
+    }
+}
+
+} // namespace
+
+double degreesToRadians(double degrees, int hemisphere)
+{
+    const double radians = degrees * kPi / 180.0;
+    return (hemisphere == HEMISPHERE_SOUTH || hemisphere == HEMISPHERE_WEST) ? -radians : radians;
+}
+
+QString degreesToText(double angleRadians)
+{
+    return QStringLiteral("%1°").arg(absoluteDegrees(angleRadians), 0, 'f', 9);
+}
+
+QString degreesMinutesToText(double angleRadians)
+{
+    const double d = absoluteDegrees(angleRadians);
+    qint64 degrees = static_cast<qint64>(std::floor(d));
+    // Round the minutes to the printed precision before splitting, so that
+    // 59.9999999999' prints as the next degree and never as 60'.
+    double minutes = std::round((d - degrees) * 60.0 * 1e9) / 1e9;
+    if (minutes >= 60.0) {
+        minutes -= 60.0;
+        ++degrees;
+    }
+    return QStringLiteral("%1° %2'").arg(degrees).arg(minutes, 0, 'f', 9);
+}
+
+QString degreesMinutesSecondsToText(double angleRadians)
+{
+    const double d = absoluteDegrees(angleRadians);
+    // Work in whole micro-seconds of arc: rounding once and carrying upward
+    // keeps 59.9999999" from printing as 60".
+    const qint64 microArcSeconds = std::llround(d * 3600.0 * 1e6);
+    const qint64 totalSeconds = microArcSeconds / 1000000;
+    const qint64 fraction = microArcSeconds % 1000000;
+    const qint64 degrees = totalSeconds / 3600;
+    const qint64 minutes = (totalSeconds / 60) % 60;
+    const double seconds = static_cast<double>(totalSeconds % 60) + fraction / 1e6;
+    return QStringLiteral("%1° %2' %3\"").arg(degrees).arg(minutes).arg(seconds, 0, 'f', 6);
+}
+
+GeoCoordinate::GeoCoordinate(bool in_valid) : valid(in_valid) {}
+
+GeoCoordinate::GeoCoordinate(double latitudeDegrees, int latitudeHemisphere,
+                             double longitudeDegrees, int longitudeHemisphere,
+                             double altitudeMetres)
+    : latitude(degreesToRadians(latitudeDegrees, latitudeHemisphere)),
+      longitude(degreesToRadians(longitudeDegrees, longitudeHemisphere)),
+      altitude(altitudeMetres),
+      valid(true)
+{
+}
+
+GeoCoordinate::GeoCoordinate(double latitudeRadians, double longitudeRadians,
+                             double altitudeMetres)
+    : latitude(latitudeRadians), longitude(longitudeRadians), altitude(altitudeMetres), valid(true)
+{
+}
+
+double GeoCoordinate::latitudeDegrees() const
+{
+    return latitude * 180.0 / kPi;
+}
+
+double GeoCoordinate::longitudeDegrees() const
+{
+    return longitude * 180.0 / kPi;
+}
+
+GeoCoordinate GeoCoordinate::operator+(const GeoCoordinate& other) const
+{
+    return GeoCoordinate(latitude + other.latitude, longitude + other.longitude,
+                         altitude + other.altitude);
+}
+
+GeoCoordinate GeoCoordinate::operator-(const GeoCoordinate& other) const
+{
+    return GeoCoordinate(latitude - other.latitude, longitude - other.longitude,
+                         altitude - other.altitude);
+}
+
+GeoCoordinate GeoCoordinate::operator*(double factor) const
+{
+    return GeoCoordinate(latitude * factor, longitude * factor, altitude * factor);
+}
+
+GeoCoordinate GeoCoordinate::operator/(double divisor) const
+{
+    return GeoCoordinate(latitude / divisor, longitude / divisor, altitude / divisor);
+}
+
+bool GeoCoordinate::operator==(const GeoCoordinate& other) const
+{
+    return latitude == other.latitude && longitude == other.longitude
+           && altitude == other.altitude && valid == other.valid;
+}
+
+QString GeoCoordinate::formatLatitude(int format) const
+{
+    return QStringLiteral("%1 %2")
+        .arg(angleText(latitude, format), hemisphereText(latitude >= 0 ? QT_TRANSLATE_NOOP("GeoCoordinate", "N")
+                                                  : QT_TRANSLATE_NOOP("GeoCoordinate", "S")));
+}
+
+QString GeoCoordinate::formatLongitude(int format) const
+{
+    return QStringLiteral("%1 %2")
+        .arg(angleText(longitude, format), hemisphereText(longitude >= 0 ? QT_TRANSLATE_NOOP("GeoCoordinate", "E")
+                                                   : QT_TRANSLATE_NOOP("GeoCoordinate", "W")));
+}
+
+QString GeoCoordinate::formatAltitude() const
+{
+    return QCoreApplication::translate("GeoCoordinate", "%1 m.").arg(altitude, 0, 'f', 4);
+}
+
+QString GeoCoordinate::toString() const
+{
+    return QStringLiteral("%1, %2, %3")
+        .arg(latitudeToString(), longitudeToString(), altitudeToString());
+}
+
+Time::Time(double in_value, int mode) : value(in_value), valid(true)
+{
+    // A garbled value from the wire must not reach an integer conversion it overflows.
+    if (!std::isfinite(in_value) || std::fabs(in_value) > 1e12)
+        return;
+    if (mode == SECONDS_OF_DAY) {
+        // Rounding can reach the next midnight: a clock shows 00:00:00 there, not 24:00:00.
+        qint64 t = static_cast<qint64>(std::floor(in_value + 0.5)) % 86400;
+        if (t < 0)
+            t += 86400;
+        hours = static_cast<int>(t / 3600);
+        minutes = static_cast<int>((t - hours * 3600) / 60);
+        seconds = static_cast<double>(t - hours * 3600 - minutes * 60);
+    } else {
+        hours = static_cast<int>(std::floor(in_value / 10000.0));
+        minutes = static_cast<int>(std::floor((in_value - hours * 10000.0) / 100.0));
+        seconds = in_value - hours * 10000.0 - minutes * 100.0;
+    }
+}

@@ -1,0 +1,74 @@
+#include "core/socketreader.h"
+
+SocketReader::SocketReader(QObject* parent) : iReader(parent), m_socket(new QTcpSocket(this))
+{
+    connect(m_socket, &QTcpSocket::connected, this, &iReader::connected);
+    // A socket error and a close by the peer both end the link, and both are
+    // reported: the user has to learn that the receiver is gone.
+    connect(m_socket, &QTcpSocket::errorOccurred, this, &SocketReader::onSocketFailure);
+    connect(m_socket, &QTcpSocket::disconnected, this, &SocketReader::onSocketFailure);
+}
+
+SocketReader::~SocketReader()
+{
+    stop();
+}
+
+bool SocketReader::isOpen()
+{
+    return m_socket->isOpen();
+}
+
+void SocketReader::clear() {}
+
+void SocketReader::start()
+{
+    if (m_started)
+        return; // connecting or connected already
+    m_started = true;
+    connect(m_socket, &QTcpSocket::readyRead, this, &SocketReader::read, Qt::UniqueConnection);
+    m_socket->connectToHost(m_host, static_cast<quint16>(m_port), QIODevice::ReadWrite,
+                            QAbstractSocket::AnyIPProtocol);
+}
+
+void SocketReader::stop()
+{
+    // Cleared first: closing emits disconnected(), which is no failure when asked for.
+    m_started = false;
+    disconnect(m_socket, &QTcpSocket::readyRead, this, &SocketReader::read);
+    m_socket->close();
+}
+
+void SocketReader::sendData(QByteArray in_data)
+{
+    m_socket->write(in_data);
+}
+
+void SocketReader::read()
+{
+    for (;;) {
+        const QByteArray chunk = m_socket->readAll();
+        emit dataRead(chunk);
+        if (chunk.isEmpty())
+            break;
+    }
+}
+
+void SocketReader::onSocketFailure()
+{
+    // A peer close arrives as an error and then as disconnected(); report it once.
+    if (!m_started)
+        return;
+    stop();
+    emit error();
+}
+
+void SocketReader::setHost(const QString& host)
+{
+    changeSetting([&] { m_host = host; });
+}
+
+void SocketReader::setPort(int port)
+{
+    changeSetting([&] { m_port = port; });
+}

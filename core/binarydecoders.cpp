@@ -501,46 +501,38 @@ struct SatelliteLayout;
 template<>
 struct SatelliteLayout<GSV_FULL>
 {
+    using Entry = GSV_FULL_ENTRY;
     static constexpr int entrySize = 8;
     static constexpr const char* lineFormat = "$%1GSV_FULL,%2,%3,%4,%5,%6,%7,%8\r\n";
     static constexpr const char* slotFormat = "%1,%2,%3,%4,%5,%6";
-
-    static GSV_FULL_ENTRY readEntry(PayloadReader& in)
-    {
-        GSV_FULL_ENTRY e;
-        e.system = in.read<quint8>();
-        e.satelliteId = in.read<quint8>();
-        e.azimuth = in.read<quint16>();
-        e.elevation = in.read<quint8>();
-        e.snr1 = in.read<quint8>();
-        e.snr2 = in.read<quint8>();
-        e.used = in.read<quint8>();
-        return e;
-    }
 };
 
 template<>
 struct SatelliteLayout<GSV2_FULL>
 {
+    using Entry = GSV2_FULL_ENTRY;
     static constexpr int entrySize = 10;
     static constexpr const char* lineFormat = "$%1GSV2_FULL,%2,%3,%4,%5,%6,%7,%8\r\n";
     static constexpr const char* slotFormat = "%1,%2,%3,%4,%5,%6,%7,%8";
+};
 
-    static GSV2_FULL_ENTRY readEntry(PayloadReader& in)
-    {
-        GSV2_FULL_ENTRY e;
-        e.system = in.read<quint8>();
-        e.satelliteId = in.read<quint8>();
+template<class Record>
+typename SatelliteLayout<Record>::Entry readEntry(PayloadReader& in)
+{
+    typename SatelliteLayout<Record>::Entry e;
+    e.system = in.read<quint8>();
+    e.satelliteId = in.read<quint8>();
+    if constexpr (kWithSignalCodes<Record>) {
         e.signal1Code = in.read<quint8>();
         e.signal2Code = in.read<quint8>();
-        e.azimuth = in.read<quint16>();
-        e.elevation = in.read<quint8>();
-        e.snr1 = in.read<quint8>();
-        e.snr2 = in.read<quint8>();
-        e.used = in.read<quint8>();
-        return e;
     }
-};
+    e.azimuth = in.read<quint16>();
+    e.elevation = in.read<quint8>();
+    e.snr1 = in.read<quint8>();
+    e.snr2 = in.read<quint8>();
+    e.used = in.read<quint8>();
+    return e;
+}
 
 template<class Record, class Entry>
 void fillSlot(Record& r, int i, const Entry& e)
@@ -661,7 +653,7 @@ SatelliteRecordSet<Entry, Record>::SatelliteRecordSet(const QByteArray& payload)
     PayloadReader in(payload);
     const int count = payload.size() / SatelliteLayout<Record>::entrySize;
     for (int n = 0; n < count; ++n) {
-        const Entry entry = SatelliteLayout<Record>::readEntry(in);
+        const Entry entry = readEntry<Record>(in);
         if (entry.system < kSystemCount)
             entries[entry.system].append(entry);
     }

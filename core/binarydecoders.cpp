@@ -403,6 +403,22 @@ struct RecordLayout<RSOL_iFULL>
     }
 };
 
+// Lead word, attitude status, time status and first aux byte of YPR_DEG and HVECT.
+template<class Record>
+void readAttitudeHead(PayloadReader& in, Record& r)
+{
+    r.leadWord = in.read<quint32>();
+    r.posSts = int(in.read<quint8>());
+    r.timeSts = int(in.read<quint8>());
+    r.aux1 = in.read<quint8>();
+}
+
+template<class Record>
+void writeAttitudeHead(TextLineWriter& line, const Record& r)
+{
+    line.unsignedInteger(r.leadWord).integer(r.posSts.value).integer(r.timeSts.value).integer(r.aux1);
+}
+
 template<>
 struct RecordLayout<YPR_DEG>
 {
@@ -410,33 +426,25 @@ struct RecordLayout<YPR_DEG>
 
     static void read(PayloadReader& in, YPR_DEG& r)
     {
-        r.leadWord = in.read<quint32>();
-        const int posSts = in.read<quint8>();
-        const int timeSts = in.read<quint8>();
-        r.posSts = posSts;
-        r.timeSts = timeSts;
-        r.aux1 = in.read<quint8>();
+        readAttitudeHead(in, r);
         r.aux2 = in.read<quint8>();
         const double roll = in.read<double>();
         const double pitch = in.read<double>();
         const double yaw = in.read<double>();
         const double seconds = in.read<double>();
-        if (statusNotIn<0, 1, 6>(posSts)) {
+        if (statusNotIn<0, 1, 6>(r.posSts.value)) {
             r.roll = roll;
             r.pitch = pitch;
             r.yaw = yaw;
         }
-        if (hasTime(timeSts))
+        if (hasTime(r.timeSts.value))
             r.timeOfDay = toHhmmss(seconds);
     }
 
     static void write(TextLineWriter& line, const YPR_DEG& r)
     {
-        line.unsignedInteger(r.leadWord)
-            .integer(r.posSts.value)
-            .integer(r.timeSts.value)
-            .integer(r.aux1)
-            .integer(r.aux2)
+        writeAttitudeHead(line, r);
+        line.integer(r.aux2)
             .fixed(r.roll.value, r.roll.valid, 2)
             .fixed(r.pitch.value, r.pitch.valid, 2)
             .fixed(r.yaw.value, r.yaw.valid, 2)
@@ -447,37 +455,29 @@ struct RecordLayout<YPR_DEG>
 template<>
 struct RecordLayout<HVECT>
 {
-    // The blank before the master antenna's second component is part of the line.
+    // The blank before the master antenna's last component is part of the line.
     static constexpr const char* format = "$HVECT,%1,%2,%3,%4,%5,%6,%7,%8,%9,%10, %11,%12\r\n";
 
     static void read(PayloadReader& in, HVECT& r)
     {
-        r.leadWord = in.read<quint32>();
-        const int posSts = in.read<quint8>();
-        const int timeSts = in.read<quint8>();
-        r.posSts = posSts;
-        r.timeSts = timeSts;
-        r.aux1 = in.read<quint8>();
+        readAttitudeHead(in, r);
         const int aux2 = in.read<quint8>();
         const Coordinates slave = readTriple(in);
         const Coordinates master = readTriple(in);
         const double seconds = in.read<double>();
-        if (statusNotIn<0, 1, 6>(posSts)) {
+        if (statusNotIn<0, 1, 6>(r.posSts.value)) {
             r.aux2 = double(aux2 / 10); // the tenth, remainder dropped
             r.slaveAntenna = slave;
             r.masterAntenna = master;
         }
-        if (hasTime(timeSts))
+        if (hasTime(r.timeSts.value))
             r.timeOfDay = toHhmmss(seconds);
     }
 
     static void write(TextLineWriter& line, const HVECT& r)
     {
-        line.unsignedInteger(r.leadWord)
-            .integer(r.posSts.value)
-            .integer(r.timeSts.value)
-            .integer(r.aux1)
-            .general(r.aux2.value, 6);
+        writeAttitudeHead(line, r);
+        line.general(r.aux2.value, 6);
         writeTriple(line, r.slaveAntenna, 2);
         writeTriple(line, r.masterAntenna, 2);
         line.fixed(r.timeOfDay.value, r.timeOfDay.valid, 0);

@@ -1,16 +1,27 @@
 #include "core/navigationtypes.h"
 
+#include "core/wgs84.h"
+
 #include <QCoreApplication>
 
 #include <cmath>
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+using wgs84::kPi;
+
+// Beyond this the split into whole degrees, minutes and seconds no longer fits
+// the integers it is counted in; such an angle is shown in plain degrees.
+constexpr double kLargestSplitDegrees = 1e9;
 
 double absoluteDegrees(double angleRadians)
 {
     return std::fabs(angleRadians) * 180.0 / kPi;
+}
+
+bool splittable(double degrees)
+{
+    return degrees <= kLargestSplitDegrees; // false for a value that is not a number
 }
 
 QString hemisphereText(const char* letter)
@@ -48,6 +59,8 @@ QString degreesToText(double angleRadians)
 QString degreesMinutesToText(double angleRadians)
 {
     const double d = absoluteDegrees(angleRadians);
+    if (!splittable(d))
+        return degreesToText(angleRadians);
     qint64 degrees = static_cast<qint64>(std::floor(d));
     // Round the minutes to the printed precision before splitting, so that
     // 59.9999999999' prints as the next degree and never as 60'.
@@ -62,6 +75,8 @@ QString degreesMinutesToText(double angleRadians)
 QString degreesMinutesSecondsToText(double angleRadians)
 {
     const double d = absoluteDegrees(angleRadians);
+    if (!splittable(d))
+        return degreesToText(angleRadians);
     // Work in whole micro-seconds of arc: rounding once and carrying upward
     // keeps 59.9999999" from printing as 60".
     const qint64 microArcSeconds = std::llround(d * 3600.0 * 1e6);
@@ -123,6 +138,20 @@ GeoCoordinate GeoCoordinate::operator/(double divisor) const
     return GeoCoordinate(latitude / divisor, longitude / divisor, altitude / divisor);
 }
 
+Vector3 GeoCoordinate::enuFrom(const GeoCoordinate& reference) const
+{
+    Vector3 lla;
+    Vector3 point;
+    Vector3 origin;
+    vec3Set(lla, latitude, longitude, altitude);
+    llaToEcef(point, lla);
+    vec3Set(lla, reference.latitude, reference.longitude, reference.altitude);
+    llaToEcef(origin, lla);
+    Vector3 enu;
+    ecefToEnu(enu, origin, point);
+    return enu;
+}
+
 bool GeoCoordinate::operator==(const GeoCoordinate& other) const
 {
     return latitude == other.latitude && longitude == other.longitude
@@ -157,17 +186,18 @@ QString GeoCoordinate::toString() const
 Time::Time(double in_value, int mode) : value(in_value), valid(true)
 {
     // A garbled value from the wire must not reach an integer conversion it overflows.
-    if (!std::isfinite(in_value) || std::fabs(in_value) > 1e12)
+    if (!std::isfinite(in_value))
         return;
     if (mode == SECONDS_OF_DAY) {
         // Rounding can reach the next midnight: a clock shows 00:00:00 there, not 24:00:00.
-        qint64 t = static_cast<qint64>(std::floor(in_value + 0.5)) % 86400;
+        double t = std::fmod(std::floor(in_value + 0.5), 86400.0);
         if (t < 0)
-            t += 86400;
-        hours = static_cast<int>(t / 3600);
-        minutes = static_cast<int>((t - hours * 3600) / 60);
-        seconds = static_cast<double>(t - hours * 3600 - minutes * 60);
-    } else {
+            t += 86400.0;
+        const int whole = static_cast<int>(t);
+        hours = whole / 3600;
+        minutes = (whole - hours * 3600) / 60;
+        seconds = static_cast<double>(whole - hours * 3600 - minutes * 60);
+    } else if (std::fabs(in_value) <= 1e12) {
         hours = static_cast<int>(std::floor(in_value / 10000.0));
         minutes = static_cast<int>(std::floor((in_value - hours * 10000.0) / 100.0));
         seconds = in_value - hours * 10000.0 - minutes * 100.0;

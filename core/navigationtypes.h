@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/matrix.h"
+
 #include <QMetaType>
 #include <QString>
 #include <QVector>
 #include <QtGlobal>
-
-struct Vector3;
 
 // Navigation system keys as the sentence handler and the satellite windows use them.
 // 0 marks a list that belongs to no single system.

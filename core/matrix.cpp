@@ -153,8 +153,15 @@ int elementWise(Matrix& out, const Matrix& a, const Matrix& b, ElementOp op)
 
 // out(i, j) = Σ_k left(i, k) right(k, j), where the accessors may read a transpose.
 template<typename Left, typename Right>
-void multiplyInto(Matrix& out, int rows, int inner, int cols, Left left, Right right)
+int product(Matrix& out, const Matrix& a, const Matrix& b, bool shapesFit, int rows, int inner,
+            int cols, Left left, Right right)
 {
+    if (!shapesFit)
+        return fail(MATRIX_ERROR_DIMENSION);
+    if (sameRecord(out, a) || sameRecord(out, b))
+        return fail(MATRIX_ERROR_IN_OUT);
+    if (!fits(out, rows, cols))
+        return fail(MATRIX_ERROR_SPACE);
     for (int i = 0; i < rows; ++i) {
         for (int j = 0; j < cols; ++j) {
             double sum = 0.0;
@@ -164,6 +171,7 @@ void multiplyInto(Matrix& out, int rows, int inner, int cols, Left left, Right r
         }
     }
     setShape(out, rows, cols);
+    return 1;
 }
 
 } // namespace
@@ -392,44 +400,23 @@ int matrixIdentityMinus(Matrix& out, const Matrix& a)
 
 int matrixMul(Matrix& out, const Matrix& a, const Matrix& b)
 {
-    if (a.cols != b.rows)
-        return fail(MATRIX_ERROR_DIMENSION);
-    if (sameRecord(out, a) || sameRecord(out, b))
-        return fail(MATRIX_ERROR_IN_OUT);
-    if (!fits(out, a.rows, b.cols))
-        return fail(MATRIX_ERROR_SPACE);
-    multiplyInto(
-        out, a.rows, a.cols, b.cols, [&](int i, int k) { return at(a, i, k); },
-        [&](int k, int j) { return at(b, k, j); });
-    return 1;
+    return product(
+        out, a, b, a.cols == b.rows, a.rows, a.cols, b.cols,
+        [&](int i, int k) { return at(a, i, k); }, [&](int k, int j) { return at(b, k, j); });
 }
 
 int matrixMulTransB(Matrix& out, const Matrix& a, const Matrix& b)
 {
-    if (a.cols != b.cols)
-        return fail(MATRIX_ERROR_DIMENSION);
-    if (sameRecord(out, a) || sameRecord(out, b))
-        return fail(MATRIX_ERROR_IN_OUT);
-    if (!fits(out, a.rows, b.rows))
-        return fail(MATRIX_ERROR_SPACE);
-    multiplyInto(
-        out, a.rows, a.cols, b.rows, [&](int i, int k) { return at(a, i, k); },
-        [&](int k, int j) { return at(b, j, k); });
-    return 1;
+    return product(
+        out, a, b, a.cols == b.cols, a.rows, a.cols, b.rows,
+        [&](int i, int k) { return at(a, i, k); }, [&](int k, int j) { return at(b, j, k); });
 }
 
 int matrixMulTransA(Matrix& out, const Matrix& a, const Matrix& b)
 {
-    if (a.rows != b.rows)
-        return fail(MATRIX_ERROR_DIMENSION);
-    if (sameRecord(out, a) || sameRecord(out, b))
-        return fail(MATRIX_ERROR_IN_OUT);
-    if (!fits(out, a.cols, b.cols))
-        return fail(MATRIX_ERROR_SPACE);
-    multiplyInto(
-        out, a.cols, a.rows, b.cols, [&](int i, int k) { return at(a, k, i); },
-        [&](int k, int j) { return at(b, k, j); });
-    return 1;
+    return product(
+        out, a, b, a.rows == b.rows, a.cols, a.rows, b.cols,
+        [&](int i, int k) { return at(a, k, i); }, [&](int k, int j) { return at(b, k, j); });
 }
 
 int matrixCongruence(Matrix& out, const Matrix& a, const Matrix& b)

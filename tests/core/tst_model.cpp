@@ -1,0 +1,340 @@
+#include "core/model.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+GeoCoordinate atAltitude(double altitude)
+{
+    return GeoCoordinate(0.5, 0.25, altitude);
+}
+
+// The names of the Model's signals in the order they came.
+class SignalLog : public QObject
+{
+public:
+    explicit SignalLog(Model* model)
+    {
+        connect(model, &Model::interfaceModeChanged, this, [this] { names << "interfaceMode"; });
+        connect(model, &Model::receiverRefCoordinatesModeChanged, this,
+                [this] { names << "refMode"; });
+        connect(model, &Model::receiverRefCoordinatesChanged, this, [this] { names << "ref"; });
+        connect(model, &Model::receiverCoordinatesChanged, this, [this] { names << "receiver"; });
+        connect(model, &Model::receiverRefCoordForTrackChanged, this,
+                [this] { names << "refForTrack"; });
+        connect(model, &Model::resetReceiverRefCoordinatesSignal, this,
+                [this] { names << "reset"; });
+    }
+    QStringList names;
+};
+
+QVector<double> windowAltitudes(Model& model, const QVector<double>& fed)
+{
+    // The window holds the newest windowPointCount() of the positions fed.
+    return fed.mid(fed.size() - model.windowPointCount());
+}
+
+} // namespace
+
+class TestModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initialState();
+    void interfaceModeIsAlwaysAnnounced();
+    void referenceModeIsStoredAndAnnounced();
+    void givenReferenceIsAnnouncedNotStored();
+
+    void firstPositionBecomesTheMean();
+    void runningMean();
+    void invalidPositionChangesNothing();
+    void slidingWindow();
+    void shrinkingTheWindow();
+    void growingTheWindow();
+    void slidingMeanFollowsTheLastPoints_data();
+    void slidingMeanFollowsTheLastPoints();
+    void windowOfZeroKeepsOnePoint();
+
+    void givenModeFeedsTheTrackOnly();
+    void resetInMeanMode();
+    void resetInGivenMode();
+};
+
+void TestModel::initialState()
+{
+    Model model;
+    QCOMPARE(model.interfaceMode(), INTERFACE_NMEA);
+    QCOMPARE(model.receiverRefCoordinatesMode(), REF_COORDINATES_MEAN);
+    QCOMPARE(model.receiverRefCoordinates(), GeoCoordinate(true));
+    QCOMPARE(model.receiverCoordinates(), GeoCoordinate(true));
+    QCOMPARE(model.givenReceiverRefCoordinates(), GeoCoordinate(true));
+    QCOMPARE(model.maxNumberPoints(), 3600);
+    QCOMPARE(model.windowPointCount(), 0);
+}
+
+void TestModel::interfaceModeIsAlwaysAnnounced()
+{
+    Model model;
+    QSignalSpy spy(&model, &Model::interfaceModeChanged);
+    model.setInterfaceMode(INTERFACE_NMEA);
+    model.setInterfaceMode(INTERFACE_BINARY);
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(0).at(0).value<INTERFACE_MODE>(), INTERFACE_NMEA);
+    QCOMPARE(spy.at(1).at(0).value<INTERFACE_MODE>(), INTERFACE_BINARY);
+    QCOMPARE(model.interfaceMode(), INTERFACE_BINARY);
+}
+
+void TestModel::referenceModeIsStoredAndAnnounced()
+{
+    Model model;
+    QSignalSpy spy(&model, &Model::receiverRefCoordinatesModeChanged);
+    QVERIFY(spy.isValid());
+    model.setReceiverRefCoordinatesMode(REF_COORDINATES_GIVEN);
+    QCOMPARE(model.receiverRefCoordinatesMode(), REF_COORDINATES_GIVEN);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).value<ReceiverRefCoordinatesMode>(), REF_COORDINATES_GIVEN);
+}
+
+void TestModel::givenReferenceIsAnnouncedNotStored()
+{
+    Model model;
+    model.setReceiverCoordinates(atAltitude(10));
+    const GeoCoordinate given(0.1, 0.2, 300.0);
+    QSignalSpy spy(&model, &Model::receiverRefCoordinatesChanged);
+    model.setReceiverRefCoordinates(given);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).value<GeoCoordinate>(), given);
+    QCOMPARE(model.receiverRefCoordinates(), atAltitude(10)); // the mean stays
+    QCOMPARE(model.givenReceiverRefCoordinates(), GeoCoordinate(true));
+
+    model.setGivenReceiverRefCoordinates(given);
+    QCOMPARE(model.givenReceiverRefCoordinates(), given);
+    QCOMPARE(spy.count(), 1); // storing it says nothing
+}
+
+void TestModel::firstPositionBecomesTheMean()
+{
+    Model model;
+    SignalLog log(&model);
+    QSignalSpy ref(&model, &Model::receiverRefCoordinatesChanged);
+    QSignalSpy receiver(&model, &Model::receiverCoordinatesChanged);
+    const GeoCoordinate p(0.7, -1.1, 123.0);
+    model.setReceiverCoordinates(p);
+
+    QCOMPARE(model.receiverRefCoordinates(), p);
+    QCOMPARE(model.receiverCoordinates(), p);
+    QCOMPARE(model.windowPointCount(), 1);
+    QCOMPARE(receiver.count(), 1);
+    QCOMPARE(receiver.at(0).at(0).value<GeoCoordinate>(), p);
+    QCOMPARE(ref.count(), 1);
+    QCOMPARE(ref.at(0).at(0).value<GeoCoordinate>(), p);
+    QCOMPARE(log.names, (QStringList{"receiver", "ref"}));
+}
+
+void TestModel::runningMean()
+{
+    Model model;
+    QSignalSpy ref(&model, &Model::receiverRefCoordinatesChanged);
+    for (double altitude : {10.0, 20.0, 30.0})
+        model.setReceiverCoordinates(atAltitude(altitude));
+    QCOMPARE(ref.count(), 3);
+    const GeoCoordinate mean = ref.last().at(0).value<GeoCoordinate>();
+    QVERIFY(std::fabs(mean.altitude - 20.0) < 1e-12);
+    QVERIFY(std::fabs(mean.latitude - 0.5) < 1e-15);
+    QVERIFY(std::fabs(mean.longitude - 0.25) < 1e-15);
+    QVERIFY(mean.isValid());
+    QCOMPARE(model.receiverRefCoordinates(), mean);
+    QCOMPARE(model.windowPointCount(), 3);
+}
+
+void TestModel::invalidPositionChangesNothing()
+{
+    Model model;
+    model.setReceiverCoordinates(atAltitude(10));
+    SignalLog log(&model);
+    GeoCoordinate invalid = atAltitude(1000);
+    invalid.valid = false;
+    model.setReceiverCoordinates(invalid);
+    model.setReceiverCoordinates(GeoCoordinate(false));
+    QVERIFY(log.names.isEmpty());
+    QCOMPARE(model.receiverRefCoordinates(), atAltitude(10));
+    QCOMPARE(model.receiverCoordinates(), atAltitude(10));
+    QCOMPARE(model.windowPointCount(), 1);
+}
+
+void TestModel::slidingWindow()
+{
+    Model model;
+    model.setMaxNumberPoints(3);
+    for (double altitude : {10.0, 20.0, 30.0, 40.0})
+        model.setReceiverCoordinates(atAltitude(altitude));
+    QVERIFY(std::fabs(model.receiverRefCoordinates().altitude - 30.0) < 1e-12);
+    QCOMPARE(model.windowPointCount(), 3);
+    QCOMPARE(model.receiverCoordinates(), atAltitude(40));
+}
+
+void TestModel::shrinkingTheWindow()
+{
+    Model model;
+    model.setMaxNumberPoints(3);
+    for (double altitude : {10.0, 20.0, 30.0, 40.0})
+        model.setReceiverCoordinates(atAltitude(altitude));
+    QSignalSpy ref(&model, &Model::receiverRefCoordinatesChanged);
+    model.setMaxNumberPoints(2);
+    QCOMPARE(ref.count(), 0); // published with the next position
+    QCOMPARE(model.maxNumberPoints(), 2);
+    QCOMPARE(model.windowPointCount(), 2);
+    QVERIFY(std::fabs(model.receiverRefCoordinates().altitude - 35.0) < 1e-12);
+
+    // The window now holds 30 and 40: the next point pushes 30 out.
+    model.setReceiverCoordinates(atAltitude(60));
+    QCOMPARE(ref.count(), 1);
+    QVERIFY(std::fabs(model.receiverRefCoordinates().altitude - 50.0) < 1e-12);
+}
+
+void TestModel::growingTheWindow()
+{
+    Model model;
+    model.setMaxNumberPoints(2);
+    for (double altitude : {10.0, 20.0, 30.0})
+        model.setReceiverCoordinates(atAltitude(altitude));
+    QVERIFY(std::fabs(model.receiverRefCoordinates().altitude - 25.0) < 1e-12);
+    model.setMaxNumberPoints(4);
+    QCOMPARE(model.windowPointCount(), 2);
+    QVERIFY(std::fabs(model.receiverRefCoordinates().altitude - 25.0) < 1e-12);
+    // Fills further as a cumulative mean: 20, 30, 40, 50, then slides.
+    model.setReceiverCoordinates(atAltitude(40));
+    model.setReceiverCoordinates(atAltitude(50));
+    QCOMPARE(model.windowPointCount(), 4);
+    QVERIFY(std::fabs(model.receiverRefCoordinates().altitude - 35.0) < 1e-12);
+    model.setReceiverCoordinates(atAltitude(100));
+    QCOMPARE(model.windowPointCount(), 4);
+    QVERIFY(std::fabs(model.receiverRefCoordinates().altitude - 55.0) < 1e-12);
+}
+
+void TestModel::slidingMeanFollowsTheLastPoints_data()
+{
+    QTest::addColumn<int>("window");
+    QTest::addColumn<int>("resizeAt");
+    QTest::addColumn<int>("resizeTo");
+
+    QTest::newRow("window 1") << 1 << -1 << 0;
+    QTest::newRow("window 5") << 5 << -1 << 0;
+    QTest::newRow("window larger than the run") << 100 << -1 << 0;
+    QTest::newRow("shrink while full") << 8 << 20 << 3;
+    QTest::newRow("shrink while filling") << 30 << 5 << 2;
+    QTest::newRow("grow while full") << 3 << 10 << 7;
+}
+
+void TestModel::slidingMeanFollowsTheLastPoints()
+{
+    QFETCH(int, window);
+    QFETCH(int, resizeAt);
+    QFETCH(int, resizeTo);
+
+    Model model;
+    model.setMaxNumberPoints(window);
+    QVector<double> fed;
+    for (int i = 0; i < 40; ++i) {
+        if (i == resizeAt)
+            model.setMaxNumberPoints(resizeTo);
+        const double altitude = 100.0 + 37.0 * std::sin(i * 0.7) + i;
+        fed << altitude;
+        model.setReceiverCoordinates(atAltitude(altitude));
+
+        const QVector<double> held = windowAltitudes(model, fed);
+        double sum = 0.0;
+        for (double a : held)
+            sum += a;
+        const double expected = sum / held.size();
+        QVERIFY2(std::fabs(model.receiverRefCoordinates().altitude - expected) < 1e-9,
+                 qPrintable(QStringLiteral("point %1").arg(i)));
+        QVERIFY(model.windowPointCount() <= model.maxNumberPoints());
+    }
+}
+
+void TestModel::windowOfZeroKeepsOnePoint()
+{
+    Model model;
+    for (double altitude : {10.0, 20.0, 30.0})
+        model.setReceiverCoordinates(atAltitude(altitude));
+    model.setMaxNumberPoints(0);
+    QCOMPARE(model.maxNumberPoints(), 1);
+    QCOMPARE(model.windowPointCount(), 1);
+    QVERIFY(std::fabs(model.receiverRefCoordinates().altitude - 30.0) < 1e-12);
+
+    QSignalSpy ref(&model, &Model::receiverRefCoordinatesChanged);
+    model.setReceiverCoordinates(atAltitude(70));
+    const GeoCoordinate mean = ref.last().at(0).value<GeoCoordinate>();
+    QVERIFY(std::isfinite(mean.latitude) && std::isfinite(mean.altitude));
+    QVERIFY(std::fabs(mean.altitude - 70.0) < 1e-12);
+
+    model.setMaxNumberPoints(-5);
+    QCOMPARE(model.maxNumberPoints(), 1);
+    model.resetReceiverRefCoordinates();
+    model.setReceiverCoordinates(atAltitude(5));
+    QVERIFY(std::fabs(model.receiverRefCoordinates().altitude - 5.0) < 1e-12);
+}
+
+void TestModel::givenModeFeedsTheTrackOnly()
+{
+    Model model;
+    model.setReceiverRefCoordinatesMode(REF_COORDINATES_GIVEN);
+    SignalLog log(&model);
+    QSignalSpy track(&model, &Model::receiverRefCoordForTrackChanged);
+    QSignalSpy receiver(&model, &Model::receiverCoordinatesChanged);
+    model.setReceiverCoordinates(atAltitude(10));
+    model.setReceiverCoordinates(atAltitude(30));
+    QCOMPARE(log.names, (QStringList{"receiver", "refForTrack", "receiver", "refForTrack"}));
+    QCOMPARE(receiver.count(), 2);
+    QCOMPARE(receiver.at(1).at(0).value<GeoCoordinate>(), atAltitude(30));
+    QVERIFY(std::fabs(track.at(1).at(0).value<GeoCoordinate>().altitude - 20.0) < 1e-12);
+
+    // The given reference is announced on the reference signal, the mean untouched.
+    const GeoCoordinate given(0.2, 0.3, 4.0);
+    QSignalSpy ref(&model, &Model::receiverRefCoordinatesChanged);
+    model.setReceiverRefCoordinates(given);
+    QCOMPARE(ref.count(), 1);
+    QCOMPARE(ref.at(0).at(0).value<GeoCoordinate>(), given);
+    QVERIFY(std::fabs(model.receiverRefCoordinates().altitude - 20.0) < 1e-12);
+}
+
+void TestModel::resetInMeanMode()
+{
+    Model model;
+    for (double altitude : {10.0, 20.0})
+        model.setReceiverCoordinates(atAltitude(altitude));
+    SignalLog log(&model);
+    QSignalSpy ref(&model, &Model::receiverRefCoordinatesChanged);
+    QSignalSpy reset(&model, &Model::resetReceiverRefCoordinatesSignal);
+    model.resetReceiverRefCoordinates();
+
+    QCOMPARE(log.names, (QStringList{"ref", "reset"}));
+    QCOMPARE(ref.at(0).at(0).value<GeoCoordinate>(), GeoCoordinate(true));
+    QCOMPARE(reset.count(), 1);
+    QCOMPARE(model.windowPointCount(), 0);
+    QCOMPARE(model.receiverCoordinates(), atAltitude(20)); // the last position stays
+
+    // The mean starts over: the next position is the whole mean.
+    model.setReceiverCoordinates(atAltitude(90));
+    QCOMPARE(model.receiverRefCoordinates(), atAltitude(90));
+}
+
+void TestModel::resetInGivenMode()
+{
+    Model model;
+    model.setReceiverCoordinates(atAltitude(10));
+    model.setReceiverRefCoordinatesMode(REF_COORDINATES_GIVEN);
+    SignalLog log(&model);
+    QSignalSpy track(&model, &Model::receiverRefCoordForTrackChanged);
+    model.resetReceiverRefCoordinates();
+    QCOMPARE(log.names, (QStringList{"refForTrack", "reset"}));
+    QCOMPARE(track.at(0).at(0).value<GeoCoordinate>(), GeoCoordinate(true));
+}
+
+QTEST_GUILESS_MAIN(TestModel)
+#include "tst_model.moc"

@@ -8,7 +8,8 @@ cmake --build build -j"$(nproc)"
 
 started=0
 if [ -x build/replay/log_replay_server ]; then
-    build/replay/log_replay_server &
+    # Started among the sample logs, where its file chooser opens.
+    (cd replay/samples && exec ../../build/replay/log_replay_server) &
     started=1
 fi
 if [ -x build/app/kavex_browser ]; then

@@ -276,6 +276,9 @@ void TestMainWindow::playsEachLineByteForByte_data()
     QTest::newRow("no final line end") << QByteArray("one\ntwo");
     QTest::newRow("invalid UTF-8 and binary") << QByteArray("\xB5\x62\x01\x07\xFF\xFE\n\x00\x80\n", 10);
     QTest::newRow("empty lines") << QByteArray("\n\r\n\nx\n");
+    QFile sample(KAVEX_SOURCE_DIR "/replay/samples/kvx-sample-nmea.log");
+    if (sample.open(QIODevice::ReadOnly))
+        QTest::newRow("bundled sample log") << sample.readAll();
     QFile recorded(KAVEX_TESTDATA_DIR "/nmea-logs/ac12_binary.log");
     if (recorded.open(QIODevice::ReadOnly))
         QTest::newRow("recorded log with binary records") << recorded.readAll();

@@ -121,23 +121,24 @@ void Bord::setPopup()
     setWindowFlags(Qt::Popup);
 }
 
-void Bord::attachTextEdit(const QString& content, QTextEdit* target)
+void Bord::takeContent(const QString& content)
 {
     if (editor) {
         editor->setPlainText(content);
         editor->moveCursor(QTextCursor::End);
     }
     text = content;
+}
+
+void Bord::attachTextEdit(const QString& content, QTextEdit* target)
+{
+    takeContent(content);
     targetTextEdit = target;
 }
 
 void Bord::attachLineEdit(const QString& content, QLineEdit* target)
 {
-    if (editor) {
-        editor->setPlainText(content);
-        editor->moveCursor(QTextCursor::End);
-    }
-    text = content;
+    takeContent(content);
     targetLineEdit = target;
 }
 

@@ -59,6 +59,7 @@ private:
 
     QPushButton* makeKey(int slot, const QString& label, int x, int y, int width,
                          void (Bord::*handler)());
+    void takeContent(const QString& content);
     void takeText();
     void copyOut();
 

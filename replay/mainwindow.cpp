@@ -29,7 +29,8 @@ void appendLog(const QString& line)
         return;
     if (logView->toPlainText().size() > logViewLimit)
         logView->clear();
-    logView->append(line);
+    // As plain text: a file name with "<" in it must not turn into markup.
+    logView->append(Qt::convertFromPlainText(line));
 }
 
 Pace paceForSpeed(int speed)

@@ -574,6 +574,8 @@ void TestMainWindow::logViewIsEmptiedPastItsLimit()
         appendLog(line);
     appendLog("next");
     QCOMPARE(view->toPlainText(), QString("next"));
+    appendLog("OpenFile:/tmp/<b>odd</b> & name.log");
+    QCOMPARE(view->toPlainText(), QString("next\nOpenFile:/tmp/<b>odd</b> & name.log"));
 }
 
 void TestMainWindow::closingWithClientsIsClean()

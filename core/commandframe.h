@@ -63,11 +63,14 @@ public:
     {
         static_assert(std::is_same_v<T, qint8> || std::is_same_v<T, quint8>
                           || std::is_same_v<T, quint16> || std::is_same_v<T, qint32>
-                          || std::is_same_v<T, quint32> || std::is_same_v<T, double>,
+                          || std::is_same_v<T, quint32> || std::is_same_v<T, double>
+                          || std::is_same_v<T, float>,
                       "unsupported payload field type");
         QDataStream stream(this, QIODevice::WriteOnly | QIODevice::Append);
         stream.setByteOrder(QDataStream::LittleEndian);
-        stream.setFloatingPointPrecision(QDataStream::DoublePrecision);
+        // The precision decides the width of every floating value, floats included.
+        stream.setFloatingPointPrecision(std::is_same_v<T, float> ? QDataStream::SinglePrecision
+                                                                  : QDataStream::DoublePrecision);
         stream << value;
         return *this;
     }

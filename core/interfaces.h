@@ -8,8 +8,9 @@
 class Model;
 class Controller;
 
-// The receiver data protocol of the link. Every other value means none.
-enum INTERFACE_MODE {
+// The receiver data protocol of the link. Every other value means none; int-based
+// so that the undefined -1 and any byte a receiver reports stay valid values.
+enum INTERFACE_MODE : int {
     INTERFACE_BINARY = 1,
     INTERFACE_NMEA = 2,
     INTERFACE_NONE = 3,

@@ -664,6 +664,7 @@ BinaryConfigurator::BinaryConfigurator(iReader* writer, iParser* replies, QObjec
         connect(replies, SIGNAL(bmtStatusReceived(BmtStatus, QByteArray)), this,
                 SLOT(bmtStatusReceived(BmtStatus, QByteArray)));
     commandTimer->setSingleShot(true);
+    commandTimer->setTimerType(Qt::PreciseTimer);
     connect(commandTimer, &QTimer::timeout, this, &BinaryConfigurator::timeoutCommandExecution);
     for (int bit = 1; bit <= 31; ++bit)
         if (bit != 14 && bit != 15)

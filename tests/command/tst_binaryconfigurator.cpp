@@ -1,0 +1,417 @@
+#include "command/binaryconfigurator.h"
+#include "core/ireader.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// Stands in for the parser side: the test emits the replies itself.
+class ReplySource : public iParser
+{
+    Q_OBJECT
+public:
+    using iParser::iParser;
+    void parse(QByteArray) override {}
+
+    void reply(BmtStatus status, const QByteArray& payload = QByteArray())
+    {
+        emit bmtStatusReceived(status, payload);
+    }
+
+signals:
+    void bmtStatusReceived(BmtStatus status, QByteArray data);
+};
+
+// Keeps every frame the engine writes, one per write.
+class FrameRecorder : public iReader
+{
+    Q_OBJECT
+public:
+    using iReader::iReader;
+    bool isOpen() override { return true; }
+    void clear() override {}
+    void start() override {}
+    void stop() override {}
+    void sendData(QByteArray in_data) override
+    {
+        frames.append(in_data);
+        if (onSend)
+            onSend(in_data);
+    }
+
+    QVector<QByteArray> frames;
+    std::function<void(const QByteArray&)> onSend;
+};
+
+RequestKey keyOf(const QByteArray& frame)
+{
+    return RequestKey(static_cast<MsgType>(static_cast<quint8>(frame.at(2))),
+                      static_cast<unsigned char>(frame.at(3)));
+}
+
+RequestKey key(int type, int subId)
+{
+    return RequestKey(static_cast<MsgType>(type), static_cast<unsigned char>(subId));
+}
+
+// Queues one command of the given key through its named operation.
+void queueCommand(BinaryConfigurator& engine, int type, int subId)
+{
+    const auto k = key(type, subId);
+    if (k == key(3, 0))
+        engine.requestOpen();
+    else if (k == key(3, 1))
+        engine.requestLinkCheck();
+    else if (k == key(3, 2))
+        engine.requestUart1BaudRate();
+    else if (k == key(3, 35))
+        engine.requestSolutionRate();
+    else if (k == key(3, 163))
+        engine.setSolutionRate(BinaryConfigurator::RATE_5_HZ);
+    else if (k == key(5, 129))
+        engine.startCalibration();
+    else if (k == key(6, 132))
+        engine.eraseUserFirmware();
+    else if (k == key(7, 128))
+        engine.forceRestart(1);
+    else if (k == key(200, 0))
+        engine.requestDbgByte0();
+    else
+        QFAIL("no operation for this key in the test");
+}
+
+} // namespace
+
+
+class TestBinaryConfigurator : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void threeRequestsWriteOneFrameAtATime();
+    void timeoutReportsHeadAndSendsNext_data();
+    void timeoutReportsHeadAndSendsNext();
+    void statusGivesExactlyOneOutcome_data();
+    void statusGivesExactlyOneOutcome();
+    void replyOnIdleEngineChangesNothing();
+    void dropQueuedCommandsKeepsCommandInFlight();
+    void dropQueuedCommandsOnIdleEngine();
+    void requestAgainFromErrorHandlerSendsOnce();
+    void requestFromDataHandlerIsSentAfterTheHead();
+    void lateReplyIsCreditedToCommandInFlight();
+    void unframeablePayloadFailsWithoutWriting();
+    void nestedReplyInsideHandlerKeepsQueueSound();
+    void sendCommandNowBypassesQueue();
+    void clearFlagStartsFalse();
+
+private:
+    ReplySource* source = nullptr;
+    FrameRecorder* writer = nullptr;
+    BinaryConfigurator* engine = nullptr;
+};
+
+void TestBinaryConfigurator::init()
+{
+    qRegisterMetaType<RequestKey>();
+    source = new ReplySource;
+    writer = new FrameRecorder;
+    engine = new BinaryConfigurator(writer, source);
+}
+
+void TestBinaryConfigurator::cleanup()
+{
+    delete engine;
+    delete writer;
+    delete source;
+}
+
+void TestBinaryConfigurator::threeRequestsWriteOneFrameAtATime()
+{
+    QSignalSpy errors(engine, &BinaryConfigurator::requestError);
+    engine->requestDbgByte0();
+    engine->requestDbgByte1();
+    engine->requestDbgByte2();
+    QCOMPARE(writer->frames.size(), 1);
+    QCOMPARE(keyOf(writer->frames.at(0)), key(200, 0));
+
+    source->reply(BMT_DATA, QByteArray(1, '\x05'));
+    QCOMPARE(writer->frames.size(), 2);
+    QCOMPARE(keyOf(writer->frames.at(1)), key(200, 1));
+
+    // The second is not answered: only its time-out sends the third.
+    QVERIFY(errors.wait(3000));
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.at(0).at(0).value<RequestKey>(), key(200, 1));
+    QCOMPARE(writer->frames.size(), 3);
+    QCOMPARE(keyOf(writer->frames.at(2)), key(200, 2));
+}
+
+void TestBinaryConfigurator::timeoutReportsHeadAndSendsNext_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("subId");
+    QTest::addColumn<int>("timeoutMs");
+    QTest::newRow("open probe (3,0)") << 3 << 0 << 500;
+    QTest::newRow("link check (3,1)") << 3 << 1 << 300;
+    QTest::newRow("user area erase (6,132)") << 6 << 132 << 10000;
+    QTest::newRow("get (3,2)") << 3 << 2 << 1500;
+    QTest::newRow("set (3,163)") << 3 << 163 << 1500;
+    QTest::newRow("calibration start (5,129)") << 5 << 129 << 1500;
+    QTest::newRow("restart (7,128)") << 7 << 128 << 1500;
+}
+
+void TestBinaryConfigurator::timeoutReportsHeadAndSendsNext()
+{
+    QFETCH(int, type);
+    QFETCH(int, subId);
+    QFETCH(int, timeoutMs);
+
+    QSignalSpy errors(engine, &BinaryConfigurator::requestError);
+    QElapsedTimer clock;
+    clock.start();
+    queueCommand(*engine, type, subId);
+    engine->requestDbgByte3(); // waits behind it
+    QCOMPARE(writer->frames.size(), 1);
+
+    QVERIFY(errors.wait(timeoutMs + 3000));
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY2(elapsed >= timeoutMs - 5, qPrintable(QString::number(elapsed)));
+    QVERIFY2(elapsed < timeoutMs + timeoutMs / 5 + 400, qPrintable(QString::number(elapsed)));
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.at(0).at(0).value<RequestKey>(), key(type, subId));
+    QCOMPARE(writer->frames.size(), 2);
+    QCOMPARE(keyOf(writer->frames.at(1)), key(200, 3));
+}
+
+void TestBinaryConfigurator::statusGivesExactlyOneOutcome_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("subId");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("errors");
+    QTest::addColumn<int>("completions");
+    QTest::addColumn<int>("values");
+
+    QTest::newRow("get, error") << 3 << 35 << 0 << 1 << 0 << 0;
+    QTest::newRow("get, completed") << 3 << 35 << 1 << 0 << 1 << 0;
+    QTest::newRow("get, data") << 3 << 35 << 2 << 0 << 0 << 1;
+    QTest::newRow("get, status 3") << 3 << 35 << 3 << 1 << 0 << 0;
+    QTest::newRow("get, status 255") << 3 << 35 << 255 << 1 << 0 << 0;
+    QTest::newRow("set, error") << 3 << 163 << 0 << 1 << 0 << 0;
+    QTest::newRow("set, completed") << 3 << 163 << 1 << 0 << 1 << 0;
+    QTest::newRow("set, status 7") << 3 << 163 << 7 << 1 << 0 << 0;
+    // Data cannot be the outcome of a command that asks for none.
+    QTest::newRow("set, data") << 3 << 163 << 2 << 1 << 0 << 0;
+    QTest::newRow("restart, data") << 7 << 128 << 2 << 1 << 0 << 0;
+    QTest::newRow("restart, completed") << 7 << 128 << 1 << 0 << 1 << 0;
+}
+
+void TestBinaryConfigurator::statusGivesExactlyOneOutcome()
+{
+    QFETCH(int, type);
+    QFETCH(int, subId);
+    QFETCH(int, status);
+    QFETCH(int, errors);
+    QFETCH(int, completions);
+    QFETCH(int, values);
+
+    QSignalSpy errorSpy(engine, &BinaryConfigurator::requestError);
+    QSignalSpy completedSpy(engine, &BinaryConfigurator::requestCompleted);
+    QSignalSpy valueSpy(engine, &BinaryConfigurator::solutionRateChanged);
+    queueCommand(*engine, type, subId);
+    engine->requestDbgByte1();
+
+    source->reply(static_cast<BmtStatus>(status), QByteArray(1, '\x0A'));
+
+    QCOMPARE(errorSpy.count(), errors);
+    QCOMPARE(completedSpy.count(), completions);
+    QCOMPARE(valueSpy.count(), values);
+    if (errors)
+        QCOMPARE(errorSpy.at(0).at(0).value<RequestKey>(), key(type, subId));
+    if (completions)
+        QCOMPARE(completedSpy.at(0).at(0).value<RequestKey>(), key(type, subId));
+    if (values)
+        QCOMPARE(valueSpy.at(0).at(0).value<BinaryConfigurator::SolitionRate>(),
+                 BinaryConfigurator::RATE_10_HZ);
+    // The head is gone and the next command is out.
+    QCOMPARE(writer->frames.size(), 2);
+    QCOMPARE(keyOf(writer->frames.at(1)), key(200, 1));
+}
+
+void TestBinaryConfigurator::replyOnIdleEngineChangesNothing()
+{
+    QSignalSpy errors(engine, &BinaryConfigurator::requestError);
+    QSignalSpy completions(engine, &BinaryConfigurator::requestCompleted);
+    QSignalSpy values(engine, &BinaryConfigurator::dbgByte0Changed);
+    source->reply(BMT_DATA, QByteArray(1, '\x01'));
+    source->reply(BMT_COMPLETED);
+    source->reply(BMT_ERROR);
+    QCOMPARE(errors.count() + completions.count() + values.count(), 0);
+    QVERIFY(writer->frames.isEmpty());
+
+    // The engine is still idle: the next request goes out at once and its
+    // reply is its own.
+    engine->requestDbgByte0();
+    QCOMPARE(writer->frames.size(), 1);
+    source->reply(BMT_DATA, QByteArray(1, '\x07'));
+    QCOMPARE(values.count(), 1);
+    QCOMPARE(values.at(0).at(0).toInt(), 7);
+}
+
+void TestBinaryConfigurator::dropQueuedCommandsKeepsCommandInFlight()
+{
+    QSignalSpy values0(engine, &BinaryConfigurator::dbgByte0Changed);
+    QSignalSpy values1(engine, &BinaryConfigurator::dbgByte1Changed);
+    QSignalSpy errors(engine, &BinaryConfigurator::requestError);
+    engine->requestDbgByte0();
+    engine->requestDbgByte1();
+    engine->requestDbgByte2();
+    engine->requestDbgByte3();
+    engine->requestDebugChannel();
+    engine->dropQueuedCommands();
+    QCOMPARE(writer->frames.size(), 1);
+
+    source->reply(BMT_DATA, QByteArray(1, '\x2A'));
+    QCOMPARE(values0.count(), 1);
+    QCOMPARE(values0.at(0).at(0).toInt(), 42);
+    QCOMPARE(writer->frames.size(), 1); // nothing was left to send
+
+    // The engine is idle again.
+    engine->requestDbgByte1();
+    QCOMPARE(writer->frames.size(), 2);
+    source->reply(BMT_DATA, QByteArray(1, '\x01'));
+    QCOMPARE(values1.count(), 1);
+    QCOMPARE(errors.count(), 0);
+    QTest::qWait(1700); // the dropped commands never time out
+    QCOMPARE(errors.count(), 0);
+}
+
+void TestBinaryConfigurator::dropQueuedCommandsOnIdleEngine()
+{
+    engine->dropQueuedCommands();
+    engine->requestDbgByte0();
+    QCOMPARE(writer->frames.size(), 1);
+}
+
+void TestBinaryConfigurator::requestAgainFromErrorHandlerSendsOnce()
+{
+    int asked = 0;
+    connect(engine, &BinaryConfigurator::requestError, this, [&](RequestKey k) {
+        if (k == key(200, 0) && asked++ == 0)
+            engine->requestDbgByte0();
+    });
+    QSignalSpy errors(engine, &BinaryConfigurator::requestError);
+    engine->requestDbgByte0();
+    QVERIFY(errors.wait(3000));
+    QCOMPARE(writer->frames.size(), 2);
+    QCOMPARE(keyOf(writer->frames.at(1)), key(200, 0));
+    source->reply(BMT_DATA, QByteArray(1, '\x01'));
+    QCOMPARE(writer->frames.size(), 2);
+}
+
+void TestBinaryConfigurator::requestFromDataHandlerIsSentAfterTheHead()
+{
+    QVector<RequestKey> order;
+    writer->onSend = [&](const QByteArray& frame) { order.append(keyOf(frame)); };
+    connect(engine, &BinaryConfigurator::dbgByte0Changed, this,
+            [&](int) { engine->requestDbgByte3(); });
+    engine->requestDbgByte0();
+    engine->requestDbgByte1();
+    source->reply(BMT_DATA, QByteArray(1, '\x01'));
+    QCOMPARE(order, (QVector<RequestKey>{key(200, 0), key(200, 1)}));
+    source->reply(BMT_DATA, QByteArray(1, '\x01'));
+    QCOMPARE(order, (QVector<RequestKey>{key(200, 0), key(200, 1), key(200, 3)}));
+}
+
+void TestBinaryConfigurator::lateReplyIsCreditedToCommandInFlight()
+{
+    QSignalSpy errors(engine, &BinaryConfigurator::requestError);
+    QSignalSpy completions(engine, &BinaryConfigurator::requestCompleted);
+    engine->requestDbgByte0();
+    engine->setDbgByte1(3);
+    QVERIFY(errors.wait(3000));
+    QCOMPARE(errors.at(0).at(0).value<RequestKey>(), key(200, 0));
+    // The reply meant for the first arrives now and is taken for the second's.
+    source->reply(BMT_COMPLETED);
+    QCOMPARE(completions.count(), 1);
+    QCOMPARE(completions.at(0).at(0).value<RequestKey>(), key(200, 129));
+    QTest::qWait(1700);
+    QCOMPARE(errors.count(), 1);
+}
+
+void TestBinaryConfigurator::unframeablePayloadFailsWithoutWriting()
+{
+    QSignalSpy errors(engine, &BinaryConfigurator::requestError);
+    engine->writeUserFirmwarePage(7, QByteArray(70000, 'x'));
+    engine->requestDbgByte0();
+    // Reported from the event loop, not from inside the call.
+    QCOMPARE(errors.count(), 0);
+    QVERIFY(writer->frames.isEmpty());
+    QVERIFY(errors.wait(1000));
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.at(0).at(0).value<RequestKey>(), key(6, 133));
+    QCOMPARE(writer->frames.size(), 1);
+    QCOMPARE(keyOf(writer->frames.at(0)), key(200, 0));
+
+    // The longest payload that fits still goes out.
+    source->reply(BMT_COMPLETED);
+    engine->writeUserFirmwarePage(7, QByteArray(65535 - 2, 'x'));
+    QCOMPARE(writer->frames.size(), 2);
+    QCOMPARE(writer->frames.at(1).size(), 65535 + 8);
+}
+
+void TestBinaryConfigurator::nestedReplyInsideHandlerKeepsQueueSound()
+{
+    // A handler that runs a nested event loop may see the next reply before
+    // it returns; the outer call must not remove a second command.
+    QSignalSpy values1(engine, &BinaryConfigurator::dbgByte1Changed);
+    QSignalSpy values2(engine, &BinaryConfigurator::dbgByte2Changed);
+    bool nested = false;
+    connect(engine, &BinaryConfigurator::dbgByte0Changed, this, [&](int) {
+        if (!nested) {
+            nested = true;
+            source->reply(BMT_DATA, QByteArray(1, '\x09'));
+        }
+    });
+    engine->requestDbgByte0();
+    engine->requestDbgByte1();
+    engine->requestDbgByte2();
+    source->reply(BMT_DATA, QByteArray(1, '\x01'));
+    // The inner reply was credited to (200,0) again and finished it; the
+    // second command is in flight and still waits for its own reply.
+    QCOMPARE(writer->frames.size(), 2);
+    QCOMPARE(keyOf(writer->frames.at(1)), key(200, 1));
+    source->reply(BMT_DATA, QByteArray(1, '\x02'));
+    QCOMPARE(values1.count(), 1);
+    source->reply(BMT_DATA, QByteArray(1, '\x03'));
+    QCOMPARE(values2.count(), 1);
+    QCOMPARE(writer->frames.size(), 3);
+}
+
+void TestBinaryConfigurator::sendCommandNowBypassesQueue()
+{
+    QSignalSpy completions(engine, &BinaryConfigurator::requestCompleted);
+    engine->requestDbgByte0();
+    engine->sendCommandNow(QByteArray("\x01", 1), MSG_RESTART, 128);
+    QCOMPARE(writer->frames.size(), 2);
+    QCOMPARE(writer->frames.at(1),
+             CommandPayload(QByteArray("\x01", 1)).toFrame(MSG_RESTART, 128));
+    // Its reply is not tracked: it belongs to the head.
+    source->reply(BMT_COMPLETED);
+    QCOMPARE(completions.count(), 1);
+    QCOMPARE(completions.at(0).at(0).value<RequestKey>(), key(200, 0));
+}
+
+void TestBinaryConfigurator::clearFlagStartsFalse()
+{
+    QVERIFY(!engine->clearSatellitesRequested);
+}
+
+QTEST_GUILESS_MAIN(TestBinaryConfigurator)
+#include "tst_binaryconfigurator.moc"

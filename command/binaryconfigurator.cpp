@@ -1,7 +1,7 @@
 #include "command/binaryconfigurator.h"
 
-#include "command/replyreader.h"
 #include "core/ireader.h"
+#include "core/payloadreader.h"
 
 #include <QHash>
 #include <QTimer>
@@ -28,11 +28,11 @@ quint16 tableKey(MsgType type, unsigned char subId)
 // The command table. Each row names a command's message type, its get (or
 // action) sub-id, its set sub-id, the fields its set payload is made of, the
 // fields of its data reply with the signal they feed, the get payload and the
-// time-out. Field codecs read with ReplyReader and write with CommandPayload.
+// time-out. Field codecs read with PayloadReader and write with CommandPayload.
 struct BinaryConfigurator::Table
 {
     using C = BinaryConfigurator;
-    using Decoder = void (*)(C&, ReplyReader&);
+    using Decoder = void (*)(C&, PayloadReader&);
 
     struct Entry
     {
@@ -46,7 +46,7 @@ struct BinaryConfigurator::Table
     struct Number
     {
         using Value = Wire;
-        static Value read(const C&, ReplyReader& r) { return r.template read<Wire>(); }
+        static Value read(const C&, PayloadReader& r) { return r.template read<Wire>(); }
         // Enums and wider integers go out as their low bytes.
         template<typename A>
         static void write(const C&, CommandPayload& p, const A& value)
@@ -70,7 +70,7 @@ struct BinaryConfigurator::Table
     struct Flag
     {
         using Value = bool;
-        static Value read(const C&, ReplyReader& r) { return r.read<quint8>() != 0; }
+        static Value read(const C&, PayloadReader& r) { return r.read<quint8>() != 0; }
         static void write(const C&, CommandPayload& p, bool value)
         {
             p.append(static_cast<quint8>(value ? 1 : 0));
@@ -81,7 +81,7 @@ struct BinaryConfigurator::Table
     struct F32
     {
         using Value = float;
-        static Value read(const C&, ReplyReader& r)
+        static Value read(const C&, PayloadReader& r)
         {
             float value = 0.0f;
             r.readRaw(&value, sizeof(value));
@@ -96,7 +96,7 @@ struct BinaryConfigurator::Table
     {
         static_assert(std::is_trivially_copyable_v<Record>, "records are byte images");
         using Value = Record;
-        static Value read(const C&, ReplyReader& r)
+        static Value read(const C&, PayloadReader& r)
         {
             Record record;
             r.readRaw(&record, sizeof(Record));
@@ -112,7 +112,7 @@ struct BinaryConfigurator::Table
     struct Bytes
     {
         using Value = QByteArray;
-        static Value read(const C&, ReplyReader& r) { return r.rest(); }
+        static Value read(const C&, PayloadReader& r) { return r.rest(); }
         static void write(const C&, CommandPayload& p, const QByteArray& bytes) { p.append(bytes); }
     };
 
@@ -120,7 +120,7 @@ struct BinaryConfigurator::Table
     struct ReplySize
     {
         using Value = int;
-        static Value read(const C&, ReplyReader& r) { return r.payloadSize(); }
+        static Value read(const C&, PayloadReader& r) { return r.payloadSize(); }
     };
 
     // UTF-8 both ways: the reply up to its first zero byte; the set payload is
@@ -128,7 +128,7 @@ struct BinaryConfigurator::Table
     struct UserTag
     {
         using Value = QString;
-        static Value read(const C&, ReplyReader& r)
+        static Value read(const C&, PayloadReader& r)
         {
             const QByteArray bytes = r.rest();
             const int end = bytes.indexOf('\0');
@@ -163,7 +163,7 @@ struct BinaryConfigurator::Table
     struct PlainBits
     {
         using Value = QVector<bool>;
-        static Value read(const C& c, ReplyReader& r)
+        static Value read(const C& c, PayloadReader& r)
         {
             const quint32 mask = static_cast<quint32>(r.read<typename Word::Value>());
             QVector<bool> bits(countOf<Count>(c));
@@ -188,7 +188,7 @@ struct BinaryConfigurator::Table
     struct IndexedBits
     {
         using Value = QVector<bool>;
-        static Value read(const C& c, ReplyReader& r)
+        static Value read(const C& c, PayloadReader& r)
         {
             return toBits(c.*List, static_cast<quint32>(r.read<typename Word::Value>()));
         }
@@ -220,7 +220,7 @@ struct BinaryConfigurator::Table
     struct EnumMask
     {
         using Value = QVector<T>;
-        static Value read(const C& c, ReplyReader& r)
+        static Value read(const C& c, PayloadReader& r)
         {
             return c.bitMaskToVector<T>(r.rest(), First, Last);
         }
@@ -242,7 +242,7 @@ struct BinaryConfigurator::Table
     struct Array
     {
         using Value = QVector<Element>;
-        static Value read(const C& c, ReplyReader& r)
+        static Value read(const C& c, PayloadReader& r)
         {
             Value values;
             values.reserve(Count);
@@ -272,7 +272,7 @@ struct BinaryConfigurator::Table
     struct ImageKind
     {
         using Value = FrmLoadFile;
-        static Value read(const C&, ReplyReader& r) { return r.read<quint8>() == 0 ? NATIVE : USER; }
+        static Value read(const C&, PayloadReader& r) { return r.read<quint8>() == 0 ? NATIVE : USER; }
     };
 
     // ---- Payload layouts and reply decoders.
@@ -311,7 +311,7 @@ struct BinaryConfigurator::Table
     template<auto Signal, typename... Fields>
     struct Emit
     {
-        static void decode(C& c, ReplyReader& r)
+        static void decode(C& c, PayloadReader& r)
         {
             // Braced initialisation reads the fields left to right.
             std::tuple<typename Fields::Value...> values{Fields::read(c, r)...};
@@ -325,7 +325,7 @@ struct BinaryConfigurator::Table
         static constexpr Decoder decoder = nullptr;
     };
 
-    template<void (*Decode)(C&, ReplyReader&)>
+    template<void (*Decode)(C&, PayloadReader&)>
     struct Custom
     {
         static constexpr Decoder decoder = Decode;
@@ -348,7 +348,7 @@ struct BinaryConfigurator::Table
     // ---- Rows whose reply or payload is not a plain sequence of fields.
 
     // The reference position travels longitude first.
-    static void decodeLla(C& c, ReplyReader& r)
+    static void decodeLla(C& c, PayloadReader& r)
     {
         const double lon = r.read<double>();
         const double lat = r.read<double>();
@@ -365,7 +365,7 @@ struct BinaryConfigurator::Table
 
     using IonoExclude = IndexedBits<U16, &C::ionoExcludeBitIndexes>;
 
-    static void decodeIonoCorr(C& c, ReplyReader& r)
+    static void decodeIonoCorr(C& c, PayloadReader& r)
     {
         const auto mode = static_cast<IONO_CORR_MODE>(r.read<quint8>());
         const QVector<bool> mask = IonoExclude::read(c, r);
@@ -653,6 +653,7 @@ void registerMetaTypes()
 
 } // namespace
 
+static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "records are copied as their byte images");
 static_assert(sizeof(BinaryConfigurator::CalibrationData) == BinaryConfigurator::CalibrationData::kSize,
               "the calibration table is a 336-byte image");
 
@@ -788,7 +789,7 @@ bool BinaryConfigurator::decodeReply(MsgType type, unsigned char subId, const QB
     const Table::Decoder decode = Table::find(type, subId).decode;
     if (!decode)
         return false;
-    ReplyReader reader(payload);
+    PayloadReader reader(payload);
     decode(*this, reader);
     return true;
 }

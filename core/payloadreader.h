@@ -44,6 +44,26 @@ public:
 
     void skip(int bytes) { m_pos = (m_size - m_pos < bytes) ? m_size : m_pos + bytes; }
 
+    // Copies size bytes as they stand; what the payload does not hold is 0.
+    void readRaw(void* target, int size)
+    {
+        const int available = qBound(0, m_size - m_pos, size);
+        std::memset(target, 0, size_t(qMax(size, 0)));
+        if (available > 0)
+            std::memcpy(target, m_data + m_pos, size_t(available));
+        m_pos += available;
+    }
+
+    // Everything from the current field on.
+    QByteArray rest()
+    {
+        const QByteArray bytes(reinterpret_cast<const char*>(m_data + m_pos), m_size - m_pos);
+        m_pos = m_size;
+        return bytes;
+    }
+
+    int payloadSize() const { return m_size; }
+
 private:
     const uchar* m_data;
     int m_size;

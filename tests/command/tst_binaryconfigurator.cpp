@@ -1,5 +1,6 @@
 #include "command/binaryconfigurator.h"
 #include "core/ireader.h"
+#include "support/commandharness.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -7,44 +8,6 @@
 #include <functional>
 
 namespace {
-
-// Stands in for the parser side: the test emits the replies itself.
-class ReplySource : public iParser
-{
-    Q_OBJECT
-public:
-    using iParser::iParser;
-    void parse(QByteArray) override {}
-
-    void reply(BmtStatus status, const QByteArray& payload = QByteArray())
-    {
-        emit bmtStatusReceived(status, payload);
-    }
-
-signals:
-    void bmtStatusReceived(BmtStatus status, QByteArray data);
-};
-
-// Keeps every frame the engine writes, one per write.
-class FrameRecorder : public iReader
-{
-    Q_OBJECT
-public:
-    using iReader::iReader;
-    bool isOpen() override { return true; }
-    void clear() override {}
-    void start() override {}
-    void stop() override {}
-    void sendData(QByteArray in_data) override
-    {
-        frames.append(in_data);
-        if (onSend)
-            onSend(in_data);
-    }
-
-    QVector<QByteArray> frames;
-    std::function<void(const QByteArray&)> onSend;
-};
 
 RequestKey keyOf(const QByteArray& frame)
 {

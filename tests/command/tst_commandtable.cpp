@@ -1,5 +1,6 @@
 #include "command/binaryconfigurator.h"
 #include "core/ireader.h"
+#include "support/commandharness.h"
 
 #include <QtTest>
 
@@ -11,31 +12,6 @@
 namespace {
 
 using Operation = std::function<void(BinaryConfigurator&)>;
-
-class ReplySource : public iParser
-{
-    Q_OBJECT
-public:
-    using iParser::iParser;
-    void parse(QByteArray) override {}
-    void reply(BmtStatus status, const QByteArray& payload) { emit bmtStatusReceived(status, payload); }
-
-signals:
-    void bmtStatusReceived(BmtStatus status, QByteArray data);
-};
-
-class FrameRecorder : public iReader
-{
-    Q_OBJECT
-public:
-    using iReader::iReader;
-    bool isOpen() override { return true; }
-    void clear() override {}
-    void start() override {}
-    void stop() override {}
-    void sendData(QByteArray in_data) override { frames.append(in_data); }
-    QVector<QByteArray> frames;
-};
 
 QByteArray hex(const char* text)
 {

@@ -1,0 +1,314 @@
+#include "support/fakereceiver.h"
+
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+constexpr quint8 kSetBit = 0x80;
+
+// Runs the event loop until the condition holds or the time is up.
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition() && clock.elapsed() < timeoutMs)
+        QTest::qWait(5);
+    return condition();
+}
+
+bool isAcknowledgedAction(quint8 type, quint8 subId)
+{
+    return type == MSG_CONFIGURATION && (subId == 0 || subId == 1 || subId == 66);
+}
+
+quint16 readU16(const QByteArray& bytes, int offset)
+{
+    return static_cast<quint16>(static_cast<quint8>(bytes.at(offset))
+                                | (static_cast<quint8>(bytes.at(offset + 1)) << 8));
+}
+
+} // namespace
+
+FakeReceiver::FakeReceiver(QObject* parent)
+    : QObject(parent), m_server(new QTcpServer(this)), m_streamTimer(new QTimer(this))
+{
+    qRegisterMetaType<FakeReceiver::Frame>();
+    connect(m_server, &QTcpServer::newConnection, this, &FakeReceiver::onNewConnection);
+    connect(m_streamTimer, &QTimer::timeout, this, [this] {
+        if (m_streamIndex >= m_streamChunks.size()) {
+            if (!m_streamLoop || m_streamChunks.isEmpty()) {
+                m_streamTimer->stop();
+                return;
+            }
+            m_streamIndex = 0;
+        }
+        sendBytes(m_streamChunks.at(m_streamIndex++));
+    });
+}
+
+FakeReceiver::~FakeReceiver()
+{
+    if (m_client)
+        m_client->abort();
+}
+
+bool FakeReceiver::listen()
+{
+    return m_server->listen(QHostAddress::LocalHost, 0);
+}
+
+quint16 FakeReceiver::port() const
+{
+    return m_server->serverPort();
+}
+
+bool FakeReceiver::hasClient() const
+{
+    return m_client && m_client->state() == QAbstractSocket::ConnectedState;
+}
+
+bool FakeReceiver::waitForClient(int timeoutMs)
+{
+    return waitUntil([this] { return hasClient(); }, timeoutMs);
+}
+
+void FakeReceiver::disconnectClient()
+{
+    if (m_client)
+        m_client->disconnectFromHost();
+}
+
+void FakeReceiver::onNewConnection()
+{
+    while (QTcpSocket* socket = m_server->nextPendingConnection()) {
+        // One receiver, one program: a newer connection replaces the older.
+        if (m_client)
+            m_client->abort();
+        m_client = socket;
+        m_buffer.clear();
+        connect(socket, &QTcpSocket::readyRead, this, &FakeReceiver::onReadyRead);
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        emit clientConnected();
+    }
+}
+
+void FakeReceiver::onReadyRead()
+{
+    auto* socket = qobject_cast<QTcpSocket*>(sender());
+    if (!socket || socket != m_client)
+        return;
+    m_buffer.append(socket->readAll());
+    splitFrames();
+}
+
+void FakeReceiver::splitFrames()
+{
+    int pos = 0;
+    for (;;) {
+        const int sync = m_buffer.indexOf(QByteArray::fromRawData("\x21\x4E", 2), pos);
+        if (sync < 0) {
+            // Keep a trailing first sync byte: its partner may still come.
+            pos = m_buffer.endsWith('\x21') ? m_buffer.size() - 1 : m_buffer.size();
+            break;
+        }
+        if (m_buffer.size() - sync < kFrameHeaderSize) {
+            pos = sync;
+            break;
+        }
+        const int length = readU16(m_buffer, sync + 4);
+        if (m_buffer.size() - sync < kFrameOverhead + length) {
+            pos = sync;
+            break;
+        }
+        const QByteArray body = m_buffer.mid(sync + 2, 4 + length);
+        const quint16 checksum = readU16(m_buffer, sync + kFrameHeaderSize + length);
+        if (fletcher16(body) != checksum) {
+            ++m_badFrames;
+            pos = sync + 1; // look for the next sync pair inside
+            continue;
+        }
+        Frame command;
+        command.type = static_cast<quint8>(body.at(0));
+        command.subId = static_cast<quint8>(body.at(1));
+        command.payload = body.mid(4);
+        command.bytes = m_buffer.mid(sync, kFrameOverhead + length);
+        pos = sync + kFrameOverhead + length;
+        m_frames.append(command);
+        emit frameReceived(command);
+        answer(command);
+    }
+    m_buffer.remove(0, pos);
+}
+
+quint16 FakeReceiver::key(quint8 type, quint8 subId)
+{
+    return static_cast<quint16>((type << 8) | subId);
+}
+
+FakeReceiver::Answer FakeReceiver::normalAnswer(const Frame& command) const
+{
+    Answer result;
+    if (isAcknowledgedAction(command.type, command.subId)) {
+        result.status = BMT_COMPLETED;
+    } else if (command.subId & kSetBit) {
+        result.status = BMT_COMPLETED;
+    } else if (m_values.contains(key(command.type, command.subId))) {
+        result.status = BMT_DATA;
+        result.payload = m_values.value(key(command.type, command.subId));
+    } else {
+        result.status = BMT_ERROR; // nothing known about it
+    }
+    return result;
+}
+
+FakeReceiver::Rule FakeReceiver::takeRule(quint16 commandKey)
+{
+    auto it = m_rules.find(commandKey);
+    if (it == m_rules.end())
+        return m_defaultRule;
+    const Rule rule = it.value();
+    if (it->remaining > 0 && --it->remaining == 0)
+        m_rules.erase(it);
+    return rule;
+}
+
+void FakeReceiver::answer(const Frame& command)
+{
+    const quint16 commandKey = key(command.type, command.subId);
+    const Handler handler = m_handlers.value(commandKey);
+    const Answer base = handler ? handler(command) : normalAnswer(command);
+    // A set changes the stored value whether or not the answer is changed.
+    if (!handler && (command.subId & kSetBit))
+        m_values.insert(key(command.type, command.subId & ~kSetBit), command.payload);
+
+    const Rule rule = takeRule(commandKey);
+    if (base.silent)
+        return;
+    switch (rule.behaviour) {
+    case Behaviour::Normal:
+        sendReply(base.status, base.payload);
+        break;
+    case Behaviour::Refuse:
+        sendReply(BMT_ERROR);
+        break;
+    case Behaviour::Silent:
+        break;
+    case Behaviour::Late:
+        QTimer::singleShot(rule.parameter, this,
+                           [this, base] { sendReply(base.status, base.payload); });
+        break;
+    case Behaviour::UnknownStatus:
+        sendReply(rule.parameter ? rule.parameter : 3, base.payload);
+        break;
+    case Behaviour::ShortPayload:
+        sendReply(BMT_DATA, base.payload.left(rule.parameter));
+        break;
+    }
+}
+
+void FakeReceiver::setValue(MsgType type, quint8 subId, const QByteArray& value)
+{
+    m_values.insert(key(type, subId & ~kSetBit), value);
+}
+
+QByteArray FakeReceiver::value(MsgType type, quint8 subId) const
+{
+    return m_values.value(key(type, subId & ~kSetBit));
+}
+
+bool FakeReceiver::hasValue(MsgType type, quint8 subId) const
+{
+    return m_values.contains(key(type, subId & ~kSetBit));
+}
+
+void FakeReceiver::clearValues()
+{
+    m_values.clear();
+}
+
+void FakeReceiver::setBehaviour(MsgType type, quint8 subId, Behaviour behaviour, int parameter,
+                                int times)
+{
+    if (times == 0)
+        return;
+    m_rules.insert(key(type, subId), Rule{behaviour, parameter, times});
+}
+
+void FakeReceiver::setDefaultBehaviour(Behaviour behaviour, int parameter)
+{
+    m_defaultRule = Rule{behaviour, parameter, -1};
+}
+
+void FakeReceiver::setHandler(MsgType type, quint8 subId, Handler handler)
+{
+    if (handler)
+        m_handlers.insert(key(type, subId), std::move(handler));
+    else
+        m_handlers.remove(key(type, subId));
+}
+
+void FakeReceiver::clearBehaviours()
+{
+    m_rules.clear();
+    m_handlers.clear();
+    m_defaultRule = Rule{};
+}
+
+bool FakeReceiver::waitForFrames(int count, int timeoutMs)
+{
+    return waitUntil([this, count] { return m_frames.size() >= count; }, timeoutMs);
+}
+
+QByteArray FakeReceiver::frame(quint8 type, quint8 id, const QByteArray& payload)
+{
+    return buildFrame(buildFrameBody(type, id, payload));
+}
+
+void FakeReceiver::sendBytes(const QByteArray& bytes)
+{
+    if (m_client && m_client->state() == QAbstractSocket::ConnectedState)
+        m_client->write(bytes);
+}
+
+void FakeReceiver::sendReply(int status, const QByteArray& payload)
+{
+    sendBytes(frame(0, static_cast<quint8>(status), payload));
+}
+
+void FakeReceiver::sendNavigationFrame(quint8 messageId, const QByteArray& payload)
+{
+    sendBytes(frame(1, messageId, payload));
+}
+
+void FakeReceiver::sendRawDataFrame(const QByteArray& payload)
+{
+    sendBytes(frame(2, 0, payload));
+}
+
+void FakeReceiver::sendNmeaInFrame(const QByteArray& text, quint8 messageId)
+{
+    sendNavigationFrame(messageId, text);
+}
+
+void FakeReceiver::sendNmeaText(const QByteArray& text)
+{
+    sendBytes(text);
+}
+
+void FakeReceiver::startStreaming(const QVector<QByteArray>& chunks, int intervalMs, bool loop)
+{
+    m_streamChunks = chunks;
+    m_streamIndex = 0;
+    m_streamLoop = loop;
+    m_streamTimer->start(intervalMs);
+}
+
+void FakeReceiver::stopStreaming()
+{
+    m_streamTimer->stop();
+}

@@ -527,7 +527,7 @@ NMEAParser::NMEAParser(QObject* parent) : iParser(parent)
 {
     registerNmeaRecordMetaTypes();
     // Reserved capacity survives emptying, so steady parsing does not allocate here.
-    buffer.reserve(maxBufferSize);
+    buffer.reserve(2 * maxBufferSize);
 }
 
 NMEAParser::~NMEAParser() = default;
@@ -541,22 +541,24 @@ void NMEAParser::clearBuffer()
 
 void NMEAParser::appendChunk(const QByteArray& data)
 {
-    if (readPos > 0) {
-        buffer.remove(0, readPos);
-        scannedPos = std::max(0, scannedPos - readPos);
-        readPos = 0;
-    }
     const int size = data.size();
     if (size >= maxBufferSize) {
         buffer.resize(0);
         buffer.append(data.constData() + size - maxBufferSize, maxBufferSize);
+        readPos = 0;
         scannedPos = 0;
         return;
     }
-    const int excess = buffer.size() - (maxBufferSize - size);
-    if (excess > 0) {
-        buffer.remove(0, excess);
-        scannedPos = std::max(0, scannedPos - excess);
+    // Dropping the oldest bytes only moves the front; the bytes themselves
+    // are moved once the dead front outgrows the cap, so a stream without
+    // line feeds costs no more per byte than one with them.
+    const int excess = (buffer.size() - readPos) - (maxBufferSize - size);
+    if (excess > 0)
+        readPos += excess;
+    if (readPos >= maxBufferSize) {
+        buffer.remove(0, readPos);
+        scannedPos = std::max(0, scannedPos - readPos);
+        readPos = 0;
     }
     buffer.append(data.constData(), size);
 }
@@ -580,8 +582,6 @@ void NMEAParser::parse(QByteArray data)
             length = int(static_cast<const char*>(nul) - start);
         parseLineBytes(QByteArray(start, length));
     }
-    buffer.remove(0, readPos);
-    readPos = 0;
     scannedPos = buffer.size();
     parsing = false;
 }

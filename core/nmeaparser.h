@@ -67,10 +67,11 @@ private:
     int maxBufferSize = 10000;
     QByteArray buffer;
     double invalidDop = 0.0;
-    // Bytes of buffer already handed out as lines while parse() runs; a slot
-    // that feeds or clears the parser from inside parse() relies on it.
+    // The waiting bytes are buffer from readPos on; those before it are read
+    // or dropped. Slots that feed or clear the parser from inside parse()
+    // rely on these positions being kept in the members.
     int readPos = 0;
-    // Bytes at the front of buffer known to hold no line feed.
+    // buffer holds no line feed before this position.
     int scannedPos = 0;
     bool parsing = false;
 };

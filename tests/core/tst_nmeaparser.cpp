@@ -97,6 +97,8 @@ private slots:
     void everySplitGivesTheSameRecords();
     void bigChunkReplacesBuffer();
     void capDropsOldestBytes();
+    void capHoldsOverLongStreams_data();
+    void capHoldsOverLongStreams();
     void emptyChunkEmitsNothing();
     void clearBufferDropsPartialLine();
     void slotsMayClearOrFeedTheParser();
@@ -563,6 +565,32 @@ void TestNmeaParser::capDropsOldestBytes()
 {
     const QStringList entries = feed({QByteArray(9990, 'q'), "0123456789ABCDEFGHIJ\n"});
     QCOMPARE(entries, QStringList {lineEntry(QByteArray(9979, 'q') + "0123456789ABCDEFGHIJ\n")});
+}
+
+void TestNmeaParser::capHoldsOverLongStreams_data()
+{
+    QTest::addColumn<int>("chunkSize");
+    for (const int size : {1, 7, 4096, 9999})
+        QTest::addRow("%d", size) << size;
+}
+
+void TestNmeaParser::capHoldsOverLongStreams()
+{
+    // A long run without line feeds keeps its last 10000 bytes, however it arrives.
+    QFETCH(int, chunkSize);
+    QByteArray junk(35001, 0);
+    for (int i = 0; i < junk.size(); ++i)
+        junk[i] = char('a' + i % 26);
+    junk.append('\n');
+    const QByteArray zda = nmea("GPZDA,010000,01,01,2020,,");
+    QList<QByteArray> chunks;
+    for (int pos = 0; pos < junk.size(); pos += chunkSize)
+        chunks.append(junk.mid(pos, chunkSize));
+    chunks.append(zda);
+    const QStringList entries = feed(chunks);
+    QCOMPARE(entries.size(), 3);
+    QCOMPARE(entries.at(0), lineEntry(junk.right(10000)));
+    QCOMPARE(entries.at(1), lineEntry(zda));
 }
 
 void TestNmeaParser::emptyChunkEmitsNothing()

@@ -429,7 +429,9 @@ GSV decodeGSV(const NmeaFieldList& f, NMEA_MODE mode)
     r.messageNumber = f.shortInteger(2);
     r.satellitesInView = f.shortInteger(3);
     const int count = f.count();
-    if (mode == NMEA_TAGGED)
+    // The signal id is the one field after whole blocks; without it, the last
+    // field is a C/No or a header field and must not be read as a signal.
+    if (mode == NMEA_TAGGED && count >= 5 && (count - 4) % 4 == 1)
         r.signalId = f.shortInteger(count - 1);
     // Whole blocks only; a signal id after the last block adds one field.
     const int blocks = std::min(std::max(0, (count - 4) / 4), int(GSV::satellitesPerMessage));
@@ -564,6 +566,18 @@ void NMEAParser::appendChunk(const QByteArray& data)
 }
 
 void NMEAParser::parse(QByteArray data)
+{
+    // The buffer keeps only its last 10000 bytes; taking a large read in
+    // slices of half that parses every complete line of it instead of
+    // dropping all but its tail.
+    const int slice = maxBufferSize / 2;
+    for (int pos = 0; pos < data.size(); pos += slice) {
+        parseSlice(QByteArray::fromRawData(data.constData() + pos,
+                                           std::min(slice, data.size() - pos)));
+    }
+}
+
+void NMEAParser::parseSlice(const QByteArray& data)
 {
     if (data.isEmpty())
         return;

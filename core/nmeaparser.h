@@ -60,6 +60,7 @@ signals:
 
 private:
     void appendChunk(const QByteArray& data);
+    void parseSlice(const QByteArray& data);
     void parseLineBytes(const QByteArray& line);
     void processSentence(NmeaSentence sentence);
     void dispatch(const char* type, const NmeaFieldList& fields, NMEA_MODE mode);

@@ -97,6 +97,8 @@ private slots:
     void everySplitGivesTheSameRecords();
     void bigChunkReplacesBuffer();
     void capDropsOldestBytes();
+    void largeReadKeepsEveryLine_data();
+    void largeReadKeepsEveryLine();
     void capHoldsOverLongStreams_data();
     void capHoldsOverLongStreams();
     void emptyChunkEmitsNothing();
@@ -421,8 +423,20 @@ void TestNmeaParser::records_data()
     QTest::newRow("GSV five blocks")
         << nmea("GPGSV,1,1,05,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20")
         << "GSV GP 1/1 view=5 [1 2 3 4|5 6 7 8|9 10 11 12|13 14 15 16] signal=0 mode=1";
+    // Too short to hold a signal id: the message count is not read as one.
     QTest::newRow("GSV short") << tagged(
-        "GPGSV,1") << "GSV GP 0/1 view=0 [- - - -|- - - -|- - - -|- - - -] signal=1 mode=2";
+        "GPGSV,1") << "GSV GP 0/1 view=0 [- - - -|- - - -|- - - -|- - - -] signal=0 mode=2";
+    QTest::newRow("GSV tagged without signal id")
+        << tagged("GPGSV,3,3,10,20,47,263,20,22,78,280,15")
+        << "GSV GP 3/3 view=10 [20 47 263 20|22 78 280 15|- - - -|- - - -] signal=0 "
+           "mode=2";
+    QTest::newRow("GSV tagged, four blocks and signal id")
+        << tagged("GAGSV,2,1,07,02,29,074,41,07,59,310,43,08,21,140,36,13,36,051,44,7")
+        << "GSV GA 1/2 view=7 [2 29 74 41|7 59 310 43|8 21 140 36|13 36 51 44] signal=7 "
+           "mode=2";
+    QTest::newRow("GSV tagged, no satellites, signal id")
+        << tagged("GPGSV,1,1,00,1") << "GSV GP 1/1 view=0 [- - - -|- - - -|- - - -|- - - -] "
+                                        "signal=1 mode=2";
 
     // HDG, the receiver's attitude sentence
     QTest::newRow("HDG")
@@ -565,6 +579,32 @@ void TestNmeaParser::capDropsOldestBytes()
 {
     const QStringList entries = feed({QByteArray(9990, 'q'), "0123456789ABCDEFGHIJ\n"});
     QCOMPARE(entries, QStringList {lineEntry(QByteArray(9979, 'q') + "0123456789ABCDEFGHIJ\n")});
+}
+
+void TestNmeaParser::largeReadKeepsEveryLine_data()
+{
+    QTest::addColumn<int>("chunkSize");
+    for (const int size : {9999, 10000, 10001, 65536, 1 << 20})
+        QTest::addRow("%d", size) << size;
+}
+
+void TestNmeaParser::largeReadKeepsEveryLine()
+{
+    // A link that was not read for a while hands over one large chunk; every
+    // complete sentence in it must still be decoded.
+    QFETCH(int, chunkSize);
+    QByteArray stream;
+    int sentences = 0;
+    while (stream.size() < 3 * chunkSize + 100) {
+        stream += nmea(QStringLiteral("GPZDA,%1,01,01,2020,,").arg(100000 + sentences));
+        ++sentences;
+    }
+    NMEAParser parser;
+    QSignalSpy records(&parser, qOverload<ZDA>(&NMEAParser::sentenceIsReceived));
+    for (int pos = 0; pos < stream.size(); pos += chunkSize)
+        parser.parse(stream.mid(pos, chunkSize));
+    QCOMPARE(records.count(), sentences);
+    QCOMPARE(records.last().at(0).value<ZDA>().utc.value, double(100000 + sentences - 1));
 }
 
 void TestNmeaParser::capHoldsOverLongStreams_data()

@@ -586,20 +586,18 @@ void writeSlot(TextLineWriter& slot, const Record& r, int i)
 template<class Record>
 QByteArray satelliteLine(const Record& r)
 {
-    QByteArray line;
-    line.reserve(160);
-    TextLineWriter writer(line, SatelliteLayout<Record>::lineFormat);
-    writer.text(r.talker.toLatin1())
+    TextLineWriter writer(SatelliteLayout<Record>::lineFormat);
+    writer.text(r.talker)
         .integer(r.messageCount)
         .integer(r.messageNumber)
         .zeroPadded(r.satellitesInView, 2);
     for (int i = 0; i < kSlotsPerMessage; ++i) {
-        TextLineWriter slot(writer.field(), SatelliteLayout<Record>::slotFormat);
+        TextLineWriter slot(writer, SatelliteLayout<Record>::slotFormat);
         writeSlot(slot, r, i);
         slot.finish();
     }
     writer.finish();
-    return line;
+    return writer.line();
 }
 
 } // namespace
@@ -616,12 +614,10 @@ BinaryRecordDecoder<Record>::BinaryRecordDecoder(const QByteArray& payload)
 template<class Record>
 QByteArray BinaryRecordDecoder<Record>::textLine() const
 {
-    QByteArray line;
-    line.reserve(160);
-    TextLineWriter writer(line, RecordLayout<Record>::format);
+    TextLineWriter writer(RecordLayout<Record>::format);
     RecordLayout<Record>::write(writer, record);
     writer.finish();
-    return line;
+    return writer.line();
 }
 
 template<class Record>

@@ -1,5 +1,7 @@
 #include "core/valueformatter.h"
 
+#include <QtAlgorithms>
+
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -8,23 +10,26 @@ namespace {
 
 // Widest fixed-point text of a double: 309 integer digits, sign, point, decimals.
 constexpr int kMaxFastPrecision = 40;
-constexpr int kFixedBufferSize = 320 + kMaxFastPrecision + 2;
+constexpr int kMaxFixedText = 320 + kMaxFastPrecision + 2;
+// Widest integer text: sign, zero padding up to 44 characters, 20 digits.
+constexpr int kMaxIntegerText = 48;
 
-// True when the exact binary value of `value` ends on a half of the last
-// decimal kept: it then has exactly precision + 1 decimals, the last a 5.
+// True when the exact binary value of `value` (finite) ends on a half of the
+// last decimal kept: it then has exactly precision + 1 decimals, the last a 5.
 bool isExactHalf(double value, int precision)
 {
-    int exponent = 0;
-    const double mantissa = std::frexp(std::fabs(value), &exponent);
-    auto bits = static_cast<quint64>(std::ldexp(mantissa, 53));
-    if (bits == 0)
-        return false;
-    int lowest = exponent - 53;
-    while ((bits & 1u) == 0) {
-        bits >>= 1;
-        ++lowest;
+    quint64 bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    const int biasedExponent = int((bits >> 52) & 0x7FF);
+    quint64 mantissa = bits & ((quint64(1) << 52) - 1);
+    int exponent = -1074;
+    if (biasedExponent != 0) {
+        mantissa |= quint64(1) << 52;
+        exponent = biasedExponent - 1075;
     }
-    return lowest == -(precision + 1);
+    if (mantissa == 0)
+        return false;
+    return exponent + int(qCountTrailingZeroBits(mantissa)) == -(precision + 1);
 }
 
 // Adds one unit in the last place to the digits of [begin, end), skipping the point.
@@ -45,26 +50,62 @@ char* incrementMagnitude(char* begin, char* end)
     return end + 1;
 }
 
-int formatFixed(char* buffer, double value, int precision)
+// Writes at `out`, which has room for kMaxFixedText characters; returns the end.
+char* writeFixed(char* out, double value, int precision)
 {
     if (std::isnan(value)) {
-        std::memcpy(buffer, "nan", 3);
-        return 3;
+        std::memcpy(out, "nan", 3);
+        return out + 3;
     }
     if (value == 0.0)
         value = 0.0; // no sign for a negative zero
-    char* const end = buffer + kFixedBufferSize;
+    char* const end = out + kMaxFixedText;
     if (!std::isinf(value) && isExactHalf(value, precision)) {
         // The standard conversion rounds such halves to even; write the exact
         // value, drop its final 5 and round the magnitude up instead.
-        char* last = std::to_chars(buffer, end, value, std::chars_format::fixed, precision + 1).ptr;
+        char* last = std::to_chars(out, end, value, std::chars_format::fixed, precision + 1).ptr;
         --last;
         if (precision == 0)
             --last; // the point
-        char* digits = buffer + (buffer[0] == '-' ? 1 : 0);
-        return int(incrementMagnitude(digits, last) - buffer);
+        return incrementMagnitude(out + (out[0] == '-' ? 1 : 0), last);
     }
-    return int(std::to_chars(buffer, end, value, std::chars_format::fixed, precision).ptr - buffer);
+    return std::to_chars(out, end, value, std::chars_format::fixed, precision).ptr;
+}
+
+// Writes at `out`, which has room for kMaxIntegerText characters; returns the end.
+char* writeInteger(char* out, qint64 value, int fieldWidth)
+{
+    quint64 magnitude = static_cast<quint64>(value);
+    int used = 0;
+    if (value < 0) {
+        *out++ = '-';
+        magnitude = 0 - magnitude;
+        used = 1;
+    }
+    if (fieldWidth > used + 1) {
+        char digits[24];
+        const int count = int(std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits);
+        for (int width = used + count; width < fieldWidth && width < kMaxIntegerText - 4; ++width)
+            *out++ = '0';
+        std::memcpy(out, digits, size_t(count));
+        return out + count;
+    }
+    // Most fields are small numbers: satellite ids, angles, C/No, statuses.
+    if (magnitude < 10) {
+        *out = char('0' + magnitude);
+        return out + 1;
+    }
+    if (magnitude < 100) {
+        out[0] = char('0' + magnitude / 10);
+        out[1] = char('0' + magnitude % 10);
+        return out + 2;
+    }
+    return std::to_chars(out, out + 24, magnitude).ptr;
+}
+
+bool isFastPrecision(int precision)
+{
+    return precision >= 0 && precision <= kMaxFastPrecision;
 }
 
 } // namespace
@@ -85,12 +126,12 @@ QString ValueFormatter::toText(int value, bool valid)
 
 void ValueFormatter::appendFixed(QByteArray& out, double value, int precision)
 {
-    if (precision < 0 || precision > kMaxFastPrecision) {
+    if (!isFastPrecision(precision)) {
         out.append(QByteArray::number(value, 'f', precision));
         return;
     }
-    char buffer[kFixedBufferSize];
-    out.append(buffer, formatFixed(buffer, value, precision));
+    char buffer[kMaxFixedText];
+    out.append(buffer, int(writeFixed(buffer, value, precision) - buffer));
 }
 
 void ValueFormatter::appendGeneral(QByteArray& out, double value, int significantDigits)
@@ -100,19 +141,8 @@ void ValueFormatter::appendGeneral(QByteArray& out, double value, int significan
 
 void ValueFormatter::appendInteger(QByteArray& out, qint64 value, int fieldWidth)
 {
-    char buffer[48];
-    char* p = buffer;
-    quint64 magnitude = static_cast<quint64>(value);
-    if (value < 0) {
-        *p++ = '-';
-        magnitude = 0 - magnitude;
-    }
-    char digits[24];
-    const int count = int(std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits);
-    for (int width = count + (value < 0 ? 1 : 0); width < fieldWidth && width < 44; ++width)
-        *p++ = '0';
-    std::memcpy(p, digits, size_t(count));
-    out.append(buffer, int(p - buffer) + count);
+    char buffer[kMaxIntegerText];
+    out.append(buffer, int(writeInteger(buffer, value, fieldWidth) - buffer));
 }
 
 void ValueFormatter::appendUnsigned(QByteArray& out, quint64 value)
@@ -121,63 +151,106 @@ void ValueFormatter::appendUnsigned(QByteArray& out, quint64 value)
     out.append(buffer, int(std::to_chars(buffer, buffer + sizeof buffer, value).ptr - buffer));
 }
 
-QByteArray& TextLineWriter::field()
+TextLineWriter::TextLineWriter(const char* format) : m_out(&m_own), m_format(format) {}
+
+TextLineWriter::TextLineWriter(TextLineWriter& outer, const char* format)
+    : m_out(outer.m_out), m_format(format)
+{
+    outer.commit(outer.nextField(0));
+}
+
+void TextLineWriter::grow(int bytes)
+{
+    const int used = int(m_out->pos - m_out->begin);
+    const int capacity = qMax(2 * int(m_out->limit - m_out->begin), used + bytes);
+    QByteArray bigger(capacity, Qt::Uninitialized);
+    std::memcpy(bigger.data(), m_out->begin, size_t(used));
+    m_out->heap.swap(bigger);
+    m_out->begin = m_out->heap.data();
+    m_out->pos = m_out->begin + used;
+    m_out->limit = m_out->begin + capacity;
+}
+
+char* TextLineWriter::nextField(int valueRoom)
 {
     const char* p = m_format;
     while (*p && *p != '%')
         ++p;
-    m_out.append(m_format, int(p - m_format));
+    const int literal = int(p - m_format);
+    char* out = room(literal + valueRoom);
+    for (int i = 0; i < literal; ++i)
+        *out++ = m_format[i];
     if (*p == '%') {
         ++p;
         while (*p >= '0' && *p <= '9')
             ++p;
     }
     m_format = p;
-    return m_out;
+    return out;
 }
 
 TextLineWriter& TextLineWriter::fixed(double value, bool valid, int precision)
 {
-    QByteArray& out = field();
-    if (valid)
-        ValueFormatter::appendFixed(out, value, precision);
+    if (valid && !isFastPrecision(precision))
+        return text(QByteArray::number(value, 'f', precision));
+    char* out = nextField(kMaxFixedText);
+    commit(valid ? writeFixed(out, value, precision) : out);
     return *this;
 }
 
 TextLineWriter& TextLineWriter::general(double value, int significantDigits)
 {
-    ValueFormatter::appendGeneral(field(), value, significantDigits);
-    return *this;
+    return text(QByteArray::number(value, 'g', significantDigits));
 }
 
 TextLineWriter& TextLineWriter::integer(qint64 value, bool valid)
 {
-    QByteArray& out = field();
-    if (valid)
-        ValueFormatter::appendInteger(out, value);
+    char* out = nextField(kMaxIntegerText);
+    commit(valid ? writeInteger(out, value, 0) : out);
     return *this;
 }
 
 TextLineWriter& TextLineWriter::zeroPadded(qint64 value, int fieldWidth)
 {
-    ValueFormatter::appendInteger(field(), value, fieldWidth);
+    char* out = nextField(kMaxIntegerText);
+    commit(writeInteger(out, value, fieldWidth));
     return *this;
 }
 
 TextLineWriter& TextLineWriter::unsignedInteger(quint64 value)
 {
-    ValueFormatter::appendUnsigned(field(), value);
+    char* out = nextField(24);
+    commit(std::to_chars(out, out + 24, value).ptr);
     return *this;
 }
 
 TextLineWriter& TextLineWriter::text(const QByteArray& text)
 {
-    field().append(text);
+    char* out = nextField(text.size());
+    std::memcpy(out, text.constData(), size_t(text.size()));
+    commit(out + text.size());
+    return *this;
+}
+
+TextLineWriter& TextLineWriter::text(const QString& text)
+{
+    char* out = nextField(text.size());
+    for (const QChar c : text)
+        *out++ = c.unicode() < 256 ? char(c.unicode()) : '?';
+    commit(out);
     return *this;
 }
 
 void TextLineWriter::finish()
 {
-    m_out.append(m_format);
-    m_format += std::strlen(m_format);
+    const int rest = int(std::strlen(m_format));
+    char* out = room(rest);
+    std::memcpy(out, m_format, size_t(rest));
+    commit(out + rest);
+    m_format += rest;
+}
+
+QByteArray TextLineWriter::line() const
+{
+    return QByteArray(m_out->begin, int(m_out->pos - m_out->begin));
 }

@@ -25,17 +25,19 @@ public:
     static void appendUnsigned(QByteArray& out, quint64 value);
 };
 
-// Fills a text-line format such as "$RPOS_ECEF,%1,%2,%3,%4,%5\r\n" into `out`:
-// each value call copies the format up to its next placeholder, drops the
-// placeholder and writes the value there. The placeholders must stand in the
-// format in ascending order, as they do in every line of the binary records.
+// Fills a text-line format such as "$RPOS_ECEF,%1,%2,%3,%4,%5\r\n": each value
+// call copies the format up to its next placeholder, drops the placeholder and
+// writes the value there. The placeholders must stand in the format in
+// ascending order, as they do in every line of the binary records. The line is
+// built on the stack and copied out once.
 class TextLineWriter
 {
 public:
-    TextLineWriter(QByteArray& out, const char* format) : m_out(out), m_format(format) {}
-
-    // Moves to the next placeholder; the caller writes its text into the line.
-    QByteArray& field();
+    explicit TextLineWriter(const char* format);
+    // Fills the next placeholder of `outer` with a text of its own format.
+    TextLineWriter(TextLineWriter& outer, const char* format);
+    TextLineWriter(const TextLineWriter&) = delete;
+    TextLineWriter& operator=(const TextLineWriter&) = delete;
 
     // Fixed-point with `precision` decimals; an empty field when not valid.
     TextLineWriter& fixed(double value, bool valid, int precision);
@@ -45,11 +47,38 @@ public:
     TextLineWriter& zeroPadded(qint64 value, int fieldWidth);
     TextLineWriter& unsignedInteger(quint64 value);
     TextLineWriter& text(const QByteArray& text);
+    // Latin-1 text, such as a talker.
+    TextLineWriter& text(const QString& text);
 
     // Copies what follows the last placeholder (the line end).
     void finish();
+    // The line written so far.
+    QByteArray line() const;
 
 private:
-    QByteArray& m_out;
+    // The line under construction: on the stack unless it outgrows it.
+    struct Buffer
+    {
+        char stack[1024];
+        QByteArray heap;
+        char* begin = stack;
+        char* pos = stack;
+        char* limit = stack + sizeof stack;
+    };
+
+    // Copies the format up to the next placeholder and drops the placeholder;
+    // returns where the value goes, with room for `valueRoom` characters.
+    char* nextField(int valueRoom);
+    char* room(int bytes)
+    {
+        if (m_out->limit - m_out->pos < bytes)
+            grow(bytes);
+        return m_out->pos;
+    }
+    void commit(char* end) { m_out->pos = end; }
+    void grow(int bytes);
+
+    Buffer m_own;
+    Buffer* m_out;
     const char* m_format;
 };

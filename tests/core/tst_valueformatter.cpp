@@ -128,6 +128,11 @@ void TestValueFormatter::integerText_data()
     QTest::newRow("zero") << 0 << "0";
     QTest::newRow("positive") << 2016 << "2016";
     QTest::newRow("negative") << -7 << "-7";
+    QTest::newRow("nine") << 9 << "9";
+    QTest::newRow("ten") << 10 << "10";
+    QTest::newRow("ninety-nine") << 99 << "99";
+    QTest::newRow("hundred") << 100 << "100";
+    QTest::newRow("negative two digits") << -99 << "-99";
     QTest::newRow("minimum") << std::numeric_limits<int>::min() << "-2147483648";
     QTest::newRow("maximum") << std::numeric_limits<int>::max() << "2147483647";
 }
@@ -192,36 +197,40 @@ void TestValueFormatter::generalText()
 
 void TestValueFormatter::lineWriterFillsPlaceholdersInOrder()
 {
-    QByteArray line;
-    TextLineWriter writer(line, "$T,%1,%2,%3,%4,%5,%6,%7,%8,%9,%10, %11,%12\r\n");
+    TextLineWriter writer("$T,%1,%2,%3,%4,%5,%6,%7,%8,%9,%10, %11,%12\r\n");
     writer.unsignedInteger(4294967295u)
         .integer(-3)
         .integer(99, false)
         .fixed(1.5, true, 1)
         .fixed(1.5, false, 1)
         .zeroPadded(7, 2)
-        .text("ab")
+        .text(QByteArray("ab"))
         .general(5.0, 6)
         .integer(9)
         .integer(10)
         .integer(11)
         .fixed(0.125, true, 2);
     writer.finish();
-    QCOMPARE(line, QByteArray("$T,4294967295,-3,,1.5,,07,ab,5,9,10, 11,0.13\r\n"));
+    QCOMPARE(writer.line(), QByteArray("$T,4294967295,-3,,1.5,,07,ab,5,9,10, 11,0.13\r\n"));
 }
 
 void TestValueFormatter::lineWriterNestsFieldTexts()
 {
-    QByteArray line;
-    TextLineWriter writer(line, "$%1X,%2,%3*\r\n");
-    writer.text("GP");
+    TextLineWriter writer("$%1X,%2,%3*\r\n");
+    writer.text(QStringLiteral("GP"));
     for (int group = 0; group < 2; ++group) {
-        TextLineWriter inner(writer.field(), "%1,%2");
+        TextLineWriter inner(writer, "%1,%2");
         inner.integer(group).integer(group, group != 0);
         inner.finish();
     }
     writer.finish();
-    QCOMPARE(line, QByteArray("$GPX,0,,1,1*\r\n"));
+    QCOMPARE(writer.line(), QByteArray("$GPX,0,,1,1*\r\n"));
+
+    // A line longer than the writer's own stack room.
+    TextLineWriter longLine("%1,%2\r\n");
+    longLine.fixed(1e300, true, 2).text(QByteArray(1500, 'x'));
+    longLine.finish();
+    QCOMPARE(longLine.line(), QByteArray::number(1e300, 'f', 2) + ',' + QByteArray(1500, 'x') + "\r\n");
 }
 
 QTEST_APPLESS_MAIN(TestValueFormatter)

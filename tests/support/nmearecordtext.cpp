@@ -153,3 +153,13 @@ void NmeaRecordLog::onLine(const QByteArray& line, INTERFACE_MODE protocol)
         .replace(QLatin1Char('\n'), QLatin1String("\\n"));
     entries.append(QStringLiteral("line%1 %2").arg(int(protocol)).arg(text));
 }
+
+QByteArray nmeaSentence(const QString& body, bool lowerHex)
+{
+    int sum = 0;
+    for (const QChar c : body)
+        sum ^= c.unicode() < 256 ? c.unicode() : 0;
+    QString hex = QStringLiteral("%1").arg(sum, 2, 16, QLatin1Char('0'));
+    hex = lowerHex ? hex.toLower() : hex.toUpper();
+    return (QLatin1Char('$') + body + QLatin1Char('*') + hex + QStringLiteral("\r\n")).toUtf8();
+}

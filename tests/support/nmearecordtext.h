@@ -6,6 +6,9 @@
 #include <QObject>
 #include <QStringList>
 
+// "$", the body, "*", its checksum over the Latin-1 codes (0 outside Latin-1), CR LF.
+QByteArray nmeaSentence(const QString& body, bool lowerHex = false);
+
 // One-line texts of the NMEA records holding every field, so that tests can
 // compare whole records and show what differs. A value that is not valid reads "-".
 QString recordText(const GGA& r);

@@ -1,5 +1,6 @@
 #include "command/binaryconfigurator.h"
 #include "support/commandharness.h"
+#include "support/signalspies.h"
 
 #include <QQueue>
 #include <QRandomGenerator>
@@ -104,22 +105,7 @@ void TestCommandFuzz::everyRequestEndsInExactlyOneOutcome()
     FrameRecorder writer;
     BinaryConfigurator engine(&writer, &source);
 
-    // Watch every signal of the engine; the index of requestError and
-    // requestCompleted and of every data signal by name.
-    const QMetaObject* meta = engine.metaObject();
-    QVector<QSharedPointer<QSignalSpy>> spies;
-    QHash<QByteArray, int> spyByName;
-    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
-        const QMetaMethod method = meta->method(i);
-        if (method.methodType() != QMetaMethod::Signal)
-            continue;
-        spyByName.insert(method.name(), spies.size());
-        spies.append(QSharedPointer<QSignalSpy>::create(
-            &engine, QByteArray("2" + method.methodSignature()).constData()));
-    }
-    QVector<int> seen(spies.size(), 0);
-    const int errorSpy = spyByName.value("requestError");
-    const int completedSpy = spyByName.value("requestCompleted");
+    SignalSpies spies(&engine);
 
     QQueue<int> pending; // indexes into requests(), in queue order
     auto queueRandom = [&] {
@@ -137,27 +123,15 @@ void TestCommandFuzz::everyRequestEndsInExactlyOneOutcome()
             queueRandom();
     });
 
-    // The one outcome that appeared since the last check, as a spy index.
-    auto newOutcome = [&]() -> int {
-        int found = -1;
-        for (int i = 0; i < spies.size(); ++i) {
-            const int now = spies.at(i)->count();
-            for (int n = seen.at(i); n < now; ++n) {
-                if (found != -1)
-                    return -2; // more than one
-                found = i;
-            }
-            seen[i] = now;
-        }
-        return found;
-    };
-    auto checkOutcome = [&](int outcome, const Request& head) {
-        QVERIFY2(outcome >= 0, outcome == -1 ? "no outcome" : "more than one outcome");
-        if (outcome == errorSpy || outcome == completedSpy) {
-            QCOMPARE(spies.at(outcome)->last().at(0).value<RequestKey>(), keyOf(head));
+    // The one signal since the last check must be the head's outcome.
+    auto checkOutcome = [&](const Request& head) {
+        const QList<QByteArray> outcome = spies.takeNew();
+        QCOMPARE(outcome.size(), 1);
+        if (outcome.at(0) == "requestError" || outcome.at(0) == "requestCompleted") {
+            QCOMPARE(spies[outcome.at(0)].last().at(0).value<RequestKey>(), keyOf(head));
         } else {
             QVERIFY(head.dataSignal);
-            QCOMPARE(outcome, spyByName.value(head.dataSignal));
+            QCOMPARE(outcome.at(0), QByteArray(head.dataSignal));
         }
     };
 
@@ -173,7 +147,7 @@ void TestCommandFuzz::everyRequestEndsInExactlyOneOutcome()
         // unanswered, so that time-outs stay short.
         if (head.subId == 1 && head.type == 3 && timeouts < 6 && random.bounded(2) == 0) {
             ++timeouts;
-            QVERIFY(spies.at(errorSpy)->wait(2000));
+            QVERIFY(spies["requestError"].wait(2000));
         } else {
             int status;
             switch (random.bounded(6)) {
@@ -188,8 +162,7 @@ void TestCommandFuzz::everyRequestEndsInExactlyOneOutcome()
             source.reply(static_cast<BmtStatus>(status), payload);
         }
         ++answered;
-        const int outcome = newOutcome();
-        checkOutcome(outcome, head);
+        checkOutcome(head);
         if (QTest::currentTestFailed()) {
             qWarning("seed %u, request %d (%d,%d)", seed, answered, head.type, head.subId);
             return;
@@ -203,7 +176,7 @@ void TestCommandFuzz::everyRequestEndsInExactlyOneOutcome()
     // Idle again: stray replies change nothing.
     for (int i = 0; i < 20; ++i)
         source.reply(static_cast<BmtStatus>(random.bounded(256)), QByteArray(5, 'z'));
-    QCOMPARE(newOutcome(), -1);
+    QCOMPARE(spies.takeNew(), QList<QByteArray>());
 }
 
 QTEST_GUILESS_MAIN(TestCommandFuzz)

@@ -1,6 +1,7 @@
 #include "command/binaryconfigurator.h"
 #include "core/ireader.h"
 #include "support/commandharness.h"
+#include "support/signalspies.h"
 
 #include <QtTest>
 
@@ -52,78 +53,6 @@ QString bitText(int count, std::initializer_list<int> setIndexes)
                          ? QStringLiteral("1")
                          : QStringLiteral("0"));
     return parts.join(',');
-}
-
-template<typename T>
-QString joinNumbers(const QVector<T>& values)
-{
-    QStringList parts;
-    for (const T& v : values) {
-        if constexpr (std::is_floating_point_v<T>)
-            parts.append(QString::number(static_cast<double>(v), 'g', 9));
-        else
-            parts.append(QString::number(static_cast<qint64>(v)));
-    }
-    return parts.join(',');
-}
-
-template<typename Record>
-QString recordHex(const QVariant& v)
-{
-    const Record record = v.value<Record>();
-    return QString::fromLatin1(
-        QByteArray(reinterpret_cast<const char*>(&record), sizeof(Record)).toHex(' '));
-}
-
-// One canonical text per signal argument, so expectations fit in a table.
-QString argumentText(const QVariant& v)
-{
-    const int type = v.userType();
-    if (QMetaType::typeFlags(type) & QMetaType::IsEnumeration)
-        return QString::number(*static_cast<const int*>(v.constData())); // int-based enums
-    switch (type) {
-    case QMetaType::Bool:
-        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::UChar:
-        return QString::number(v.toLongLong());
-    case QMetaType::Float:
-        return QString::number(static_cast<double>(v.value<float>()), 'g', 9);
-    case QMetaType::Double:
-        return QString::number(v.toDouble(), 'g', 15);
-    case QMetaType::QString:
-        return v.toString();
-    case QMetaType::QByteArray:
-        return QString::fromLatin1(v.toByteArray().toHex(' '));
-    default:
-        break;
-    }
-    if (type == qMetaTypeId<QVector<bool>>())
-        return joinNumbers(v.value<QVector<bool>>());
-    if (type == qMetaTypeId<QVector<float>>())
-        return joinNumbers(v.value<QVector<float>>());
-    if (type == qMetaTypeId<QVector<uint8_t>>())
-        return joinNumbers(v.value<QVector<uint8_t>>());
-    if (type == qMetaTypeId<QVector<uint16_t>>())
-        return joinNumbers(v.value<QVector<uint16_t>>());
-    if (type == qMetaTypeId<QVector<RTCM_MASK>>())
-        return joinNumbers(v.value<QVector<RTCM_MASK>>());
-    if (type == qMetaTypeId<QVector<KVXB_MASK>>())
-        return joinNumbers(v.value<QVector<KVXB_MASK>>());
-    if (type == qMetaTypeId<QVector<NOVATEL_MASK>>())
-        return joinNumbers(v.value<QVector<NOVATEL_MASK>>());
-    if (type == qMetaTypeId<QVector<MESSAGE_MASK>>())
-        return joinNumbers(v.value<QVector<MESSAGE_MASK>>());
-    if (type == qMetaTypeId<QVector<BinaryConfigurator::Frequency>>())
-        return joinNumbers(v.value<QVector<BinaryConfigurator::Frequency>>());
-    if (type == qMetaTypeId<BinaryConfigurator::CalibrationData>())
-        return recordHex<BinaryConfigurator::CalibrationData>(v);
-    if (type == qMetaTypeId<BinaryConfigurator::FwrVersionsData>())
-        return recordHex<BinaryConfigurator::FwrVersionsData>(v);
-    if (type == qMetaTypeId<BinaryConfigurator::FwrVersionsNewData>())
-        return recordHex<BinaryConfigurator::FwrVersionsNewData>(v);
-    return QStringLiteral("<type %1>").arg(QString::fromLatin1(v.typeName()));
 }
 
 // A calibration table with recognisable rows.
@@ -748,20 +677,8 @@ void TestCommandTable::replies()
     QFETCH(QString, expected);
 
     // Every signal of the engine is watched: the reply must yield exactly one.
-    const QMetaObject* meta = engine->metaObject();
-    QVector<QSharedPointer<QSignalSpy>> spies;
-    int wanted = -1;
-    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
-        const QMetaMethod method = meta->method(i);
-        if (method.methodType() != QMetaMethod::Signal)
-            continue;
-        if (method.name() == signal)
-            wanted = spies.size();
-        spies.append(QSharedPointer<QSignalSpy>::create(
-            engine, QByteArray("2" + method.methodSignature()).constData()));
-        QVERIFY2(spies.last()->isValid(), method.methodSignature().constData());
-    }
-    QVERIFY2(wanted >= 0, signal.constData());
+    SignalSpies spies(engine);
+    QVERIFY2(spies.contains(signal), signal.constData());
 
     operation(*engine);
     QCOMPARE(writer->frames.size(), 1);
@@ -771,15 +688,8 @@ void TestCommandTable::replies()
 
     source->reply(BMT_DATA, reply);
 
-    int total = 0;
-    for (const auto& spy : spies)
-        total += spy->count();
-    QCOMPARE(total, 1);
-    QCOMPARE(spies.at(wanted)->count(), 1);
-    QStringList texts;
-    for (const QVariant& argument : spies.at(wanted)->at(0))
-        texts.append(argumentText(argument));
-    QCOMPARE(texts.join(QStringLiteral(" | ")), expected);
+    QCOMPARE(spies.takeNew(), QList<QByteArray>{signal});
+    QCOMPARE(argumentsText(spies[signal].at(0)), expected);
 }
 
 void TestCommandTable::bitMaskToVectorReadsBitsOfBytes_data()
@@ -802,7 +712,8 @@ void TestCommandTable::bitMaskToVectorReadsBitsOfBytes()
     QFETCH(int, first);
     QFETCH(int, last);
     QFETCH(QString, expected);
-    QCOMPARE(joinNumbers(engine->bitMaskToVector<int>(mask, first, last)), expected);
+    QCOMPARE(argumentText(QVariant::fromValue(engine->bitMaskToVector<RTCM_MASK>(mask, first, last))),
+             expected);
 }
 
 QTEST_GUILESS_MAIN(TestCommandTable)

@@ -45,16 +45,6 @@ QVector<bool> bits(std::initializer_list<int> values)
     return result;
 }
 
-QString bitText(int count, std::initializer_list<int> setIndexes)
-{
-    QStringList parts;
-    for (int i = 0; i < count; ++i)
-        parts.append(std::find(setIndexes.begin(), setIndexes.end(), i) != setIndexes.end()
-                         ? QStringLiteral("1")
-                         : QStringLiteral("0"));
-    return parts.join(',');
-}
-
 // A calibration table with recognisable rows.
 QByteArray calibrationImage()
 {
@@ -391,7 +381,7 @@ void TestCommandTable::replies_data()
         QTest::newRow(name) << op << type << subId << getPayload << reply << QByteArray(signal)
                             << expected;
     };
-    const QString falses29 = bitText(29, {});
+    const QString falses29 = bitsText(29, {});
 
     // Configuration, type 3.
     row("uart1 baud rate", [](C& c) { c.requestUart1BaudRate(); }, 3, 2, hex("00 c2 01 00"),
@@ -413,11 +403,11 @@ void TestCommandTable::replies_data()
     row("interface mode signed", [](C& c) { c.requestInterfaceMode(); }, 3, 8, hex("fe"),
         "interfaceModeChanged", "-2");
     row("data set word 6", [](C& c) { c.requestDataSet(); }, 3, 9, hex("06 00 00 00"),
-        "dataSetChanged", bitText(29, {0, 1}));
+        "dataSetChanged", bitsText(29, {0, 1}));
     row("data set skips bits 0, 14 and 15", [](C& c) { c.requestDataSet(); }, 3, 9,
         hex("01 c0 00 00"), "dataSetChanged", falses29);
     row("data set bit 16 is element 13", [](C& c) { c.requestDataSet(); }, 3, 9,
-        hex("00 00 01 80"), "dataSetChanged", bitText(29, {13, 28}));
+        hex("00 00 01 80"), "dataSetChanged", bitsText(29, {13, 28}));
     row("data set short", [](C& c) { c.requestDataSet(); }, 3, 9, hex("06"), "dataSetChanged",
         falses29);
     row("gsv period unsigned", [](C& c) { c.requestGsvPeriod(); }, 3, 10, hex("c8"),
@@ -481,11 +471,11 @@ void TestCommandTable::replies_data()
     row("tropo corr mode", [](C& c) { c.requestTropoCorrMode(); }, 3, 46, hex("02"),
         "tropoCorrModeChanged", "2");
     row("iono corr", [](C& c) { c.requestIonoCorr(); }, 3, 47, hex("01 02 04 0c"),
-        "ionoCorrChanged", "1 | 12 | " + bitText(10, {0, 9}));
+        "ionoCorrChanged", "1 | 12 | " + bitsText(10, {0, 9}));
     row("iono corr mask reads bits 1 to 10 only", [](C& c) { c.requestIonoCorr(); }, 3, 47,
-        hex("0b 01 f8 ff"), "ionoCorrChanged", "11 | 255 | " + bitText(10, {}));
+        hex("0b 01 f8 ff"), "ionoCorrChanged", "11 | 255 | " + bitsText(10, {}));
     row("iono corr short", [](C& c) { c.requestIonoCorr(); }, 3, 47, hex("05"), "ionoCorrChanged",
-        "5 | 0 | " + bitText(10, {}));
+        "5 | 0 | " + bitsText(10, {}));
     row("sbas mode", [](C& c) { c.requestSbasMode(); }, 3, 48, hex("02"), "sbasModeChanged", "2");
     row("pps control", [](C& c) { c.requestPpsCtrl(); }, 3, 64, hex("9c ff ff ff 06"),
         "ppsCtrlChanged", "-100 | 6");

@@ -149,3 +149,12 @@ QString argumentsText(const QList<QVariant>& arguments)
         texts.append(argumentText(argument));
     return texts.join(QStringLiteral(" | "));
 }
+
+QString bitsText(int count, std::initializer_list<int> setIndexes)
+{
+    QVector<bool> bits(count, false);
+    for (int index : setIndexes)
+        if (index >= 0 && index < count)
+            bits[index] = true;
+    return joined(bits);
+}

@@ -8,6 +8,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <initializer_list>
+
 // A QSignalSpy on every signal that an object's class declares itself (those
 // of its base classes are left out), so a test can tell that one event gave
 // exactly one signal, and which.
@@ -36,3 +38,5 @@ private:
 QString argumentText(const QVariant& value);
 // The texts of all arguments of one emission, joined by " | ".
 QString argumentsText(const QList<QVariant>& arguments);
+// The text of a bool vector of count elements, those at setIndexes true.
+QString bitsText(int count, std::initializer_list<int> setIndexes);

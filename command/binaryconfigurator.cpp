@@ -1,6 +1,7 @@
 #include "command/binaryconfigurator.h"
 
 #include "core/ireader.h"
+#include "core/parserproxy.h"
 #include "core/payloadreader.h"
 
 #include <QHash>
@@ -657,13 +658,13 @@ static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "records are copied as their byte
 static_assert(sizeof(BinaryConfigurator::CalibrationData) == BinaryConfigurator::CalibrationData::kSize,
               "the calibration table is a 336-byte image");
 
-BinaryConfigurator::BinaryConfigurator(iReader* writer, iParser* replies, QObject* parent)
+BinaryConfigurator::BinaryConfigurator(iReader* writer, ParserProxy* replies, QObject* parent)
     : QObject(parent), writer(writer), commandTimer(new QTimer)
 {
     registerMetaTypes();
     if (replies)
-        connect(replies, SIGNAL(bmtStatusReceived(BmtStatus, QByteArray)), this,
-                SLOT(bmtStatusReceived(BmtStatus, QByteArray)));
+        connect(replies, &ParserProxy::bmtStatusReceived, this,
+                &BinaryConfigurator::bmtStatusReceived);
     commandTimer->setSingleShot(true);
     commandTimer->setTimerType(Qt::PreciseTimer);
     connect(commandTimer, &QTimer::timeout, this, &BinaryConfigurator::timeoutCommandExecution);

@@ -17,6 +17,7 @@
 
 class QTimer;
 class iReader;
+class ParserProxy;
 
 // Output mask enums: bit numbers of the receiver's output messages. Values
 // without a name are valid too; the receiver defines more bits than the pages show.
@@ -168,7 +169,7 @@ public:
         std::array<quint8, kSize> bytes{};
     };
 
-    BinaryConfigurator(iReader* writer, iParser* replies, QObject* parent = nullptr);
+    BinaryConfigurator(iReader* writer, ParserProxy* replies, QObject* parent = nullptr);
     ~BinaryConfigurator() override;
 
     // Set by the "Clear windows" action, tested and reset by the sentence handler.

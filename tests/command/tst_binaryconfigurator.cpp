@@ -331,15 +331,19 @@ void TestBinaryConfigurator::unframeablePayloadFailsWithoutWriting()
 
 void TestBinaryConfigurator::nestedReplyInsideHandlerKeepsQueueSound()
 {
-    // A handler that runs a nested event loop may see the next reply before
-    // it returns; the outer call must not remove a second command.
+    // A handler that runs a nested event loop may have the next reply
+    // delivered before it returns (the frame reader itself holds such replies
+    // back, but the engine does not count on it): the outer call must not
+    // remove a second command.
     QSignalSpy values1(engine, &BinaryConfigurator::dbgByte1Changed);
     QSignalSpy values2(engine, &BinaryConfigurator::dbgByte2Changed);
     bool nested = false;
     connect(engine, &BinaryConfigurator::dbgByte0Changed, this, [&](int) {
         if (!nested) {
             nested = true;
-            source->reply(BMT_DATA, QByteArray(1, '\x09'));
+            QMetaObject::invokeMethod(engine, "bmtStatusReceived", Qt::DirectConnection,
+                                      Q_ARG(BmtStatus, BMT_DATA),
+                                      Q_ARG(QByteArray, QByteArray(1, '\x09')));
         }
     });
     engine->requestDbgByte0();
@@ -348,6 +352,7 @@ void TestBinaryConfigurator::nestedReplyInsideHandlerKeepsQueueSound()
     source->reply(BMT_DATA, QByteArray(1, '\x01'));
     // The inner reply was credited to (200,0) again and finished it; the
     // second command is in flight and still waits for its own reply.
+    QVERIFY(nested);
     QCOMPARE(writer->frames.size(), 2);
     QCOMPARE(keyOf(writer->frames.at(1)), key(200, 1));
     source->reply(BMT_DATA, QByteArray(1, '\x02'));

@@ -2,6 +2,7 @@
 
 #include "core/commandframe.h"
 #include "core/interfaces.h"
+#include "core/parserproxy.h"
 #include "core/ireader.h"
 
 #include <QByteArray>
@@ -9,22 +10,21 @@
 
 #include <functional>
 
-// Stands in for the parser side of a command engine: the test hands it the
-// replies the receiver would send.
-class ReplySource : public iParser
+// The parser side of a command engine, fed by the test with the reply frames
+// the receiver would send; they pass through the real binary frame reader.
+class ReplySource : public ParserProxy
 {
     Q_OBJECT
 public:
-    using iParser::iParser;
-    void parse(QByteArray) override {}
+    explicit ReplySource(QObject* parent = nullptr) : ParserProxy(parent)
+    {
+        setInterfaceMode(INTERFACE_BINARY);
+    }
 
     void reply(BmtStatus status, const QByteArray& payload = QByteArray())
     {
-        emit bmtStatusReceived(status, payload);
+        parse(buildFrame(buildFrameBody(0, status, payload)));
     }
-
-signals:
-    void bmtStatusReceived(BmtStatus status, QByteArray data);
 };
 
 // A link that keeps every frame written to it, one entry per write.

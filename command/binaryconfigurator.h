@@ -174,6 +174,10 @@ public:
 
     // Set by the "Clear windows" action, tested and reset by the sentence handler.
     bool clearSatellitesRequested = false;
+    // The firmware installer or reader whose transfer runs now, if any. Both
+    // take the page replies and the outcomes of firmware commands, which carry
+    // no sender, so only one of them may run at a time. The engine never reads it.
+    QObject* firmwareTransferOwner = nullptr;
 
     // For every value v in first..last: bit v % 8 of byte v / 8 of mask (0 beyond
     // its end) says whether v is in the set. Values in ascending order.

@@ -1,6 +1,7 @@
 #include "command/binaryconfigurator.h"
 #include "core/parserproxy.h"
 #include "core/socketreader.h"
+#include "support/engineloopback.h"
 #include "support/fakereceiver.h"
 #include "support/signalspies.h"
 
@@ -60,6 +61,7 @@ private slots:
     void receiverGoneLetsCommandsTimeOut();
 
 private:
+    QScopedPointer<EngineLoopback> rig;
     FakeReceiver* receiver = nullptr;
     SocketReader* link = nullptr;
     ParserProxy* parser = nullptr;
@@ -68,27 +70,17 @@ private:
 
 void TestEngineLoopback::init()
 {
-    receiver = new FakeReceiver;
-    QVERIFY(receiver->listen());
-    link = new SocketReader;
-    parser = new ParserProxy;
-    parser->setInterfaceMode(INTERFACE_BINARY);
-    connect(link, &iReader::dataRead, parser, &ParserProxy::parse);
-    engine = new C(link, parser);
-    QSignalSpy connected(link, &iReader::connected);
-    link->setHost(QStringLiteral("127.0.0.1"));
-    link->setPort(receiver->port());
-    link->start();
-    QVERIFY(connected.count() || connected.wait(3000));
-    QVERIFY(receiver->waitForClient());
+    rig.reset(new EngineLoopback);
+    receiver = rig->receiver;
+    link = rig->link;
+    parser = rig->parser;
+    engine = rig->engine;
+    QVERIFY(rig->connectLink());
 }
 
 void TestEngineLoopback::cleanup()
 {
-    delete engine;
-    delete parser;
-    delete link;
-    delete receiver;
+    rig.reset();
 }
 
 void TestEngineLoopback::commandsGoOutOneAtATime()

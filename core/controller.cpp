@@ -1,6 +1,8 @@
 #include "core/controller.h"
 
 #include "command/binaryconfigurator.h"
+#include "command/firmwareinstaller.h"
+#include "command/firmwarereader.h"
 #include "core/eventdispatcher.h"
 #include "core/parserproxy.h"
 #include "core/readerproxy.h"
@@ -13,6 +15,8 @@ Controller::Controller(QObject* parent) : QObject(parent)
     sentenceHandler = new SentenceHandler(this);
     binaryConfigurator = new BinaryConfigurator(readerProxy, parserProxy, this);
     relayReaderProxy = new ReaderProxy(this);
+    firmwareInstaller = new FirmwareInstaller(binaryConfigurator, this);
+    firmwareReader = new FirmwareReader(binaryConfigurator, this);
     eventDispatcher = new EventDispatcher(this);
 
     sentenceHandler->setParserProxy(parserProxy);

@@ -4,12 +4,14 @@
 
 class BinaryConfigurator;
 class EventDispatcher;
+class FirmwareInstaller;
+class FirmwareReader;
 class ParserProxy;
 class ReaderProxy;
 class SentenceHandler;
 
 // Root of the receiver machinery of one connection: creates the link, the
-// parsers, the sentence handler and the command engine, wires the received
+// parsers, the sentence handler, the command engine and its firmware clients, wires the received
 // stream into the parsers and hands the objects to whoever asks.
 class Controller : public QObject
 {
@@ -22,6 +24,8 @@ public:
     SentenceHandler* getSentenceHandler() const { return sentenceHandler; }
     BinaryConfigurator* getBinaryConfigurator() const { return binaryConfigurator; }
     ReaderProxy* getRelayReaderProxy() const { return relayReaderProxy; }
+    FirmwareInstaller* getFirmwareInstaller() const { return firmwareInstaller; }
+    FirmwareReader* getFirmwareReader() const { return firmwareReader; }
     EventDispatcher* getEventDispatcher() const { return eventDispatcher; }
 
 private:
@@ -30,5 +34,7 @@ private:
     SentenceHandler* sentenceHandler = nullptr;
     BinaryConfigurator* binaryConfigurator = nullptr;
     ReaderProxy* relayReaderProxy = nullptr;
+    FirmwareInstaller* firmwareInstaller = nullptr;
+    FirmwareReader* firmwareReader = nullptr;
     EventDispatcher* eventDispatcher = nullptr;
 };

@@ -1,6 +1,8 @@
 // The controller builds the receiver machinery of one connection and wires the
 // received stream through the parsers into the sentence handler.
 #include "command/binaryconfigurator.h"
+#include "command/firmwareinstaller.h"
+#include "command/firmwarereader.h"
 #include "core/controller.h"
 #include "core/eventdispatcher.h"
 #include "core/parserproxy.h"
@@ -13,6 +15,7 @@
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -44,6 +47,7 @@ private slots:
     void loopbackChunkReachesHandler();
     void relayLinkWritesToReceiver();
     void eventDispatcherPassesTag();
+    void firmwareClientsShareTheEngine();
     void deletingDeletesChildren();
 };
 
@@ -56,13 +60,16 @@ void TestController::childrenInOrder()
     for (QObject* child : children)
         classes.append(QString::fromLatin1(child->metaObject()->className()));
     QCOMPARE(classes, QStringList({"ReaderProxy", "ParserProxy", "SentenceHandler", "BinaryConfigurator",
-                                   "ReaderProxy", "EventDispatcher"}));
+                                   "ReaderProxy", "FirmwareInstaller", "FirmwareReader",
+                                   "EventDispatcher"}));
     QCOMPARE(children.at(0), controller.getReaderProxy());
     QCOMPARE(children.at(1), controller.getParserProxy());
     QCOMPARE(children.at(2), controller.getSentenceHandler());
     QCOMPARE(children.at(3), controller.getBinaryConfigurator());
     QCOMPARE(children.at(4), controller.getRelayReaderProxy());
-    QCOMPARE(children.at(5), controller.getEventDispatcher());
+    QCOMPARE(children.at(5), controller.getFirmwareInstaller());
+    QCOMPARE(children.at(6), controller.getFirmwareReader());
+    QCOMPARE(children.at(7), controller.getEventDispatcher());
     QVERIFY(controller.getReaderProxy() != controller.getRelayReaderProxy());
     QVERIFY(!controller.getBinaryConfigurator()->clearSatellitesRequested);
 }
@@ -141,6 +148,27 @@ void TestController::eventDispatcherPassesTag()
     QCOMPARE(tag.at(0).at(0).toString(), QStringLiteral("field set 3"));
 }
 
+// The installer and the reader work through the controller's own engine: the
+// installer relays its image type, and a running read-back keeps the installer out.
+void TestController::firmwareClientsShareTheEngine()
+{
+    Controller controller;
+    FirmwareInstaller* installer = controller.getFirmwareInstaller();
+    QSignalSpy types(installer, &FirmwareInstaller::frmLoadFileChanged);
+    emit controller.getBinaryConfigurator()->firmwareTypeReceived(BinaryConfigurator::USER);
+    QCOMPARE(types.count(), 1);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QSignalSpy failed(installer, &FirmwareInstaller::installationFailed);
+    QSignalSpy fileErrors(installer, &FirmwareInstaller::fileError);
+    controller.getFirmwareReader()->startReading(dir.filePath(QStringLiteral("read.bin")));
+    installer->startInstallation(dir.filePath(QStringLiteral("image.bin")), BinaryConfigurator::USER,
+                                 false, false, false, QByteArray(5, '\0'), QByteArray(20, '\0'));
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(fileErrors.count(), 0); // refused before the file was even opened
+}
+
 void TestController::deletingDeletesChildren()
 {
     QTcpServer server;
@@ -150,7 +178,8 @@ void TestController::deletingDeletesChildren()
     QVERIFY(peer);
     const QList<QPointer<QObject>> owned{controller->getReaderProxy(),     controller->getParserProxy(),
                                          controller->getSentenceHandler(), controller->getBinaryConfigurator(),
-                                         controller->getRelayReaderProxy(), controller->getEventDispatcher()};
+                                         controller->getRelayReaderProxy(), controller->getFirmwareInstaller(),
+                                         controller->getFirmwareReader(),  controller->getEventDispatcher()};
     delete controller;
     for (const QPointer<QObject>& p : owned)
         QVERIFY(p.isNull());

@@ -106,29 +106,31 @@ void FakeReceiver::onReadyRead()
     splitFrames();
 }
 
-void FakeReceiver::splitFrames()
+QVector<FakeReceiver::Frame> FakeReceiver::takeFrames(QByteArray& buffer, int* badFrames)
 {
+    QVector<Frame> frames;
     int pos = 0;
     for (;;) {
-        const int sync = m_buffer.indexOf(QByteArray::fromRawData("\x21\x4E", 2), pos);
+        const int sync = buffer.indexOf(QByteArray::fromRawData("\x21\x4E", 2), pos);
         if (sync < 0) {
             // Keep a trailing first sync byte: its partner may still come.
-            pos = m_buffer.endsWith('\x21') ? m_buffer.size() - 1 : m_buffer.size();
+            pos = buffer.endsWith('\x21') ? buffer.size() - 1 : buffer.size();
             break;
         }
-        if (m_buffer.size() - sync < kFrameHeaderSize) {
+        if (buffer.size() - sync < kFrameHeaderSize) {
             pos = sync;
             break;
         }
-        const int length = readU16(m_buffer, sync + 4);
-        if (m_buffer.size() - sync < kFrameOverhead + length) {
+        const int length = readU16(buffer, sync + 4);
+        if (buffer.size() - sync < kFrameOverhead + length) {
             pos = sync;
             break;
         }
-        const QByteArray body = m_buffer.mid(sync + 2, 4 + length);
-        const quint16 checksum = readU16(m_buffer, sync + kFrameHeaderSize + length);
+        const QByteArray body = buffer.mid(sync + 2, 4 + length);
+        const quint16 checksum = readU16(buffer, sync + kFrameHeaderSize + length);
         if (fletcher16(body) != checksum) {
-            ++m_badFrames;
+            if (badFrames)
+                ++*badFrames;
             pos = sync + 1; // look for the next sync pair inside
             continue;
         }
@@ -136,13 +138,22 @@ void FakeReceiver::splitFrames()
         command.type = static_cast<quint8>(body.at(0));
         command.subId = static_cast<quint8>(body.at(1));
         command.payload = body.mid(4);
-        command.bytes = m_buffer.mid(sync, kFrameOverhead + length);
+        command.bytes = buffer.mid(sync, kFrameOverhead + length);
         pos = sync + kFrameOverhead + length;
+        frames.append(command);
+    }
+    buffer.remove(0, pos);
+    return frames;
+}
+
+void FakeReceiver::splitFrames()
+{
+    const QVector<Frame> frames = takeFrames(m_buffer, &m_badFrames);
+    for (const Frame& command : frames) {
         m_frames.append(command);
         emit frameReceived(command);
         answer(command);
     }
-    m_buffer.remove(0, pos);
 }
 
 quint16 FakeReceiver::key(quint8 type, quint8 subId)

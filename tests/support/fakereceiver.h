@@ -108,6 +108,9 @@ public:
     void stopStreaming();
 
     static QByteArray frame(quint8 type, quint8 id, const QByteArray& payload);
+    // Removes every complete frame from the front of buffer and returns those
+    // with a good checksum; counts the others in badFrames when given.
+    static QVector<Frame> takeFrames(QByteArray& buffer, int* badFrames = nullptr);
 
 signals:
     void clientConnected();

@@ -64,6 +64,16 @@ QByteArray PtyPair::readFromSlave(int minBytes, int timeoutMs)
     return result;
 }
 
+QByteArray PtyPair::readAvailableFromSlave()
+{
+    QByteArray result;
+    char buffer[4096];
+    ssize_t n = 0;
+    while (m_master >= 0 && (n = ::read(m_master, buffer, sizeof buffer)) > 0)
+        result.append(buffer, int(n));
+    return result;
+}
+
 int PtyPair::slaveBaudRate() const
 {
     termios attributes {};

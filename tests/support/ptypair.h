@@ -20,6 +20,8 @@ public:
     // What the program wrote, waiting up to timeoutMs for at least minBytes
     // while the event loop keeps running.
     QByteArray readFromSlave(int minBytes, int timeoutMs = 3000);
+    // What the program wrote and is there now, without waiting.
+    QByteArray readAvailableFromSlave();
     // Line speed the program set on its end; 0 for a speed not listed here.
     int slaveBaudRate() const;
     // The device goes away: the program's end sees a hang-up.

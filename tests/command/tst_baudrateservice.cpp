@@ -1,0 +1,249 @@
+#include "command/baudrateservice.h"
+#include "command/binaryconfigurator.h"
+#include "core/controller.h"
+#include "core/parserproxy.h"
+#include "core/readerproxy.h"
+#include "support/fakereceiver.h"
+#include "support/ptypair.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+// The receiver's end of a serial line: reads the program's frames and answers
+// the open probe (3,0) and the link check (3,1) only while the line runs at
+// the receiver's own rate. Every frame is logged as "type,subId@rate".
+class LineReceiver : public QObject
+{
+    Q_OBJECT
+public:
+    LineReceiver(PtyPair& pty, int rate) : m_pty(pty), m_rate(rate)
+    {
+        connect(&m_poll, &QTimer::timeout, this, &LineReceiver::poll);
+        m_poll.start(2);
+    }
+
+    // The status answered to (3, subId) at the receiver's rate; -1 for none.
+    QHash<int, int> statusBySubId{{0, BMT_COMPLETED}, {1, BMT_COMPLETED}};
+    QStringList log;
+
+private:
+    void poll()
+    {
+        m_buffer += m_pty.readAvailableFromSlave();
+        const int lineRate = m_pty.slaveBaudRate();
+        for (const auto& frame : FakeReceiver::takeFrames(m_buffer)) {
+            log << QStringLiteral("%1,%2@%3").arg(frame.type).arg(frame.subId).arg(lineRate);
+            const int status = statusBySubId.value(frame.subId, -1);
+            if (lineRate == m_rate && frame.type == MSG_CONFIGURATION && status >= 0)
+                m_pty.writeToSlave(FakeReceiver::frame(0, quint8(status), QByteArray()));
+        }
+    }
+
+    PtyPair& m_pty;
+    int m_rate;
+    QTimer m_poll;
+    QByteArray m_buffer;
+};
+
+QStringList texts(const QSignalSpy& spy)
+{
+    QStringList result;
+    for (const auto& arguments : spy)
+        result << arguments.at(0).toString();
+    return result;
+}
+
+} // namespace
+
+// The search on a real controller whose serial link is a pseudo-terminal.
+class TestBaudRateService : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void findsReceiverOnSecondTry();
+    void silentReceiverIsNotFound();
+    void refusedLinkCheckEndsSearch();
+    void startWhileSearchingMakesNoSecondSearch_data();
+    void startWhileSearchingMakesNoSecondSearch();
+    void stopDuringSettleStillSendsProbe();
+    void searchRunsAgainAfterItEnded();
+    void nothingWithoutController();
+    void reopensLinkAtRate();
+
+private:
+    // Waits for the end of the search; the time it took in elapsedMs.
+    bool waitForResult(int timeoutMs, qint64* elapsedMs = nullptr);
+
+    QScopedPointer<PtyPair> pty;
+    QScopedPointer<Controller> controller;
+    QScopedPointer<BaudRateService> service;
+    QScopedPointer<LineReceiver> line;
+    QScopedPointer<QSignalSpy> rates;
+    QScopedPointer<QSignalSpy> results;
+    QElapsedTimer clock;
+};
+
+void TestBaudRateService::init()
+{
+    pty.reset(new PtyPair);
+    QVERIFY(pty->isValid());
+    controller.reset(new Controller);
+    controller->getParserProxy()->setInterfaceMode(INTERFACE_BINARY);
+    ReaderProxy* link = controller->getReaderProxy();
+    QSignalSpy connected(link, &iReader::connected);
+    link->createSerialPortReader(pty->slaveName(), 9600);
+    link->start();
+    QCOMPARE(connected.count(), 1);
+    service.reset(new BaudRateService);
+    service->setController(controller.data());
+    line.reset(new LineReceiver(*pty, 460800));
+    rates.reset(new QSignalSpy(service.data(), &BaudRateService::displayTestBaudRate));
+    results.reset(new QSignalSpy(service.data(), &BaudRateService::finishFoundBaudRateMaster));
+    clock.start();
+}
+
+void TestBaudRateService::cleanup()
+{
+    results.reset();
+    rates.reset();
+    line.reset();
+    service.reset();
+    controller.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // replaced links
+    pty.reset();
+}
+
+bool TestBaudRateService::waitForResult(int timeoutMs, qint64* elapsedMs)
+{
+    const bool ended = results->count() > 0 || results->wait(timeoutMs);
+    if (elapsedMs)
+        *elapsedMs = clock.elapsed();
+    return ended;
+}
+
+void TestBaudRateService::findsReceiverOnSecondTry()
+{
+    service->startSearch();
+    qint64 elapsed = 0;
+    QVERIFY(waitForResult(5000, &elapsed));
+    QCOMPARE(texts(*rates), (QStringList{"-1", "115200", "460800"}));
+    QCOMPARE(texts(*results), QStringList{"true"});
+    QCOMPARE(line->log, (QStringList{"3,0@115200", "3,0@460800", "3,1@460800"}));
+    // Two settle times and the open probe's time-out at 115200.
+    QVERIFY2(elapsed >= 2 * 200 + 500, qPrintable(QString::number(elapsed)));
+    QString port;
+    int rate = 0;
+    QVERIFY(controller->getReaderProxy()->getSerialPortSettings(port, rate));
+    QCOMPARE(rate, 460800);
+    QVERIFY(controller->getReaderProxy()->isOpen());
+}
+
+void TestBaudRateService::silentReceiverIsNotFound()
+{
+    line->statusBySubId.clear();
+    service->startSearch();
+    qint64 elapsed = 0;
+    QVERIFY(waitForResult(10000, &elapsed));
+    QCOMPARE(texts(*rates), (QStringList{"-1", "115200", "460800", "38400", "19200", "9600"}));
+    QCOMPARE(texts(*results), QStringList{"false"});
+    QCOMPARE(line->log, (QStringList{"3,0@115200", "3,0@460800", "3,0@38400", "3,0@19200",
+                                     "3,0@9600"}));
+    QVERIFY2(elapsed >= 5 * (200 + 500), qPrintable(QString::number(elapsed)));
+    QString port;
+    int rate = 0;
+    QVERIFY(controller->getReaderProxy()->getSerialPortSettings(port, rate));
+    QCOMPARE(rate, 9600); // left at the last rate tried
+}
+
+void TestBaudRateService::refusedLinkCheckEndsSearch()
+{
+    line.reset(new LineReceiver(*pty, 115200));
+    line->statusBySubId[1] = BMT_ERROR;
+    service->startSearch();
+    QVERIFY(waitForResult(5000));
+    QTest::qWait(300);
+    QCOMPARE(texts(*rates), (QStringList{"-1", "115200"}));
+    QCOMPARE(texts(*results), QStringList{"false"});
+    QCOMPARE(line->log, (QStringList{"3,0@115200", "3,1@115200"}));
+}
+
+void TestBaudRateService::startWhileSearchingMakesNoSecondSearch_data()
+{
+    QTest::addColumn<QList<int>>("laterStartsMs");
+
+    QTest::newRow("at once") << QList<int>{0};
+    QTest::newRow("during the first settle time") << QList<int>{150};
+    QTest::newRow("while the first probe waits") << QList<int>{450};
+    // As two hardware restarts a little apart would start it.
+    QTest::newRow("during the second settle time, twice") << QList<int>{750, 800};
+}
+
+void TestBaudRateService::startWhileSearchingMakesNoSecondSearch()
+{
+    QFETCH(QList<int>, laterStartsMs);
+    service->startSearch();
+    for (const int ms : laterStartsMs)
+        QTimer::singleShot(ms, service.data(), &BaudRateService::startSearch);
+    QVERIFY(waitForResult(5000));
+    QTest::qWait(800); // a second search would go on probing
+    QCOMPARE(texts(*rates), (QStringList{"-1", "115200", "460800"}));
+    QCOMPARE(texts(*results), QStringList{"true"});
+    QCOMPARE(line->log, (QStringList{"3,0@115200", "3,0@460800", "3,1@460800"}));
+    QCOMPARE(service->findChildren<QTimer*>().size(), 1);
+}
+
+void TestBaudRateService::stopDuringSettleStillSendsProbe()
+{
+    service->startSearch();
+    QTimer::singleShot(100, service.data(), &BaudRateService::stopSearch);
+    QTest::qWait(1200);
+    QCOMPARE(texts(*rates), (QStringList{"-1", "115200"}));
+    QCOMPARE(results->count(), 0);
+    QCOMPARE(line->log, QStringList{"3,0@115200"});
+}
+
+void TestBaudRateService::searchRunsAgainAfterItEnded()
+{
+    service->startSearch();
+    QVERIFY(waitForResult(5000));
+    results->clear();
+    rates->clear();
+    line->log.clear();
+    service->startSearch();
+    QVERIFY(waitForResult(5000));
+    QCOMPARE(texts(*rates), (QStringList{"-1", "115200", "460800"}));
+    QCOMPARE(texts(*results), QStringList{"true"});
+    QCOMPARE(line->log, (QStringList{"3,0@115200", "3,0@460800", "3,1@460800"}));
+}
+
+void TestBaudRateService::nothingWithoutController()
+{
+    BaudRateService alone;
+    QSignalSpy aloneRates(&alone, &BaudRateService::displayTestBaudRate);
+    alone.startSearch();
+    alone.setPortBaudRate(19200);
+    QCOMPARE(alone.currentPortBaudRate(), -1);
+    QTest::qWait(300);
+    QCOMPARE(aloneRates.count(), 0);
+    QCOMPARE(pty->slaveBaudRate(), 9600);
+}
+
+void TestBaudRateService::reopensLinkAtRate()
+{
+    service->setPortBaudRate(19200);
+    QCOMPARE(pty->slaveBaudRate(), 19200);
+    QVERIFY(controller->getReaderProxy()->isOpen());
+    QCOMPARE(service->currentPortBaudRate(), 19200);
+    QVERIFY(controller->getReaderProxy()->isOpen());
+}
+
+QTEST_MAIN(TestBaudRateService)
+#include "tst_baudrateservice.moc"

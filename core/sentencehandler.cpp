@@ -7,6 +7,7 @@
 
 #include <iterator>
 
+
 namespace {
 
 constexpr quint16 kUnknown16 = 0xFFFF;
@@ -103,19 +104,35 @@ struct SignalNames
     int first;
 };
 
-QString nameFrom(const SignalNames* tables, int count, int system, int id)
+// The names as shared strings, made once and indexed by system and id:
+// handing one out copies no text.
+class SignalNameTable
 {
-    for (int i = 0; i < count; ++i) {
-        const SignalNames& t = tables[i];
-        if (t.system != system)
-            continue;
-        const int index = id - t.first;
-        if (index >= 0 && index < int(t.names.size()))
-            return QLatin1String(*(t.names.begin() + index));
-        break;
+public:
+    template<size_t N>
+    explicit SignalNameTable(const SignalNames (&tables)[N]) : unknown(QStringLiteral("unknown"))
+    {
+        for (const SignalNames& t : tables) {
+            QVector<QString>& names = bySystem[t.system];
+            names.resize(t.first);
+            for (const char* name : t.names)
+                names.append(QString::fromLatin1(name));
+        }
     }
-    return QStringLiteral("unknown");
-}
+
+    const QString& name(int system, int id) const
+    {
+        if (system < 0 || system >= kSystems || id < 0)
+            return unknown;
+        const QVector<QString>& names = bySystem[system];
+        return id < names.size() && !names.at(id).isNull() ? names.at(id) : unknown;
+    }
+
+private:
+    static constexpr int kSystems = NAV_SYS_SBAS + 1;
+    QVector<QString> bySystem[kSystems];
+    QString unknown;
+};
 
 const SignalNames kNmeaSignalNames[] = {
     {NAV_SYS_GPS, {"L1 C/A", "L1 P(Y)", "L1 M", "L2 P(Y)", "L2C-M", "L2C-L", "L5-I", "L5-Q"}, 1},
@@ -150,18 +167,41 @@ const SignalNames kBinarySignalNames[] = {
     {NAV_SYS_SBAS, {"L1 C/A", "L5(I)", "L5(Q)", "L5(I+Q)"}, 0},
 };
 
-SatelliteInfo fullSlot(quint16 id, quint16 elevation, qint32 azimuth, quint16 snr1, quint16 snr2)
+const SignalNameTable kNmeaNames(kNmeaSignalNames);
+const SignalNameTable kBinaryNames(kBinarySignalNames);
+
+// Empties a list; its storage stays for the next cycle unless a receiver still holds it.
+void emptyKeepingStorage(QVector<SatelliteInfo>& list)
 {
-    SatelliteInfo info;
-    info.id = id;
-    info.elevation = elevation == 0 ? kUnknown16 : elevation;
-    info.azimuth = azimuth == 0 ? kUnknownAzimuth : azimuth;
-    info.snr1 = snr1 == 0 ? kUnknown16 : snr1;
-    info.snr2 = snr2 == 0 ? kUnknown16 : snr2;
-    return info;
+    if (list.isDetached())
+        list.clear();
+    else
+        list = QVector<SatelliteInfo>();
 }
 
 } // namespace
+
+void UsedSatelliteIds::insert(int id)
+{
+    if (!ids.contains(id))
+        ids.append(id);
+}
+
+QSet<int> UsedSatelliteIds::take()
+{
+    bool same = published.size() == ids.size();
+    for (int i = 0; same && i < ids.size(); ++i)
+        same = published.contains(ids.at(i));
+    if (!same) {
+        QSet<int> set;
+        set.reserve(ids.size());
+        for (int id : qAsConst(ids))
+            set.insert(id);
+        published = set;
+    }
+    ids.clear();
+    return published;
+}
 
 int hemisphereCode(char letter)
 {
@@ -208,7 +248,7 @@ QString signalName(int system, int signalId)
 {
     if (system == NAV_SYS_SBAS)
         return QStringLiteral("L1");
-    return nameFrom(kNmeaSignalNames, int(std::size(kNmeaSignalNames)), system, signalId);
+    return kNmeaNames.name(system, signalId);
 }
 
 SentenceHandler::SentenceHandler(QObject* parent) : QObject(parent)
@@ -516,12 +556,25 @@ SignalBand SentenceHandler::bandForNmeaSignal(int system, int signalId)
 
 QString SentenceHandler::binarySignalName(int system, int signalCode)
 {
-    return nameFrom(kBinarySignalNames, int(std::size(kBinarySignalNames)), system, signalCode);
+    return kBinaryNames.name(system, signalCode);
 }
 
 // ---- Satellite builders ----
 
 namespace {
+
+// A slot of a binary satellite record: 0 marks an unknown position or C/No.
+template<class Record>
+SatelliteInfo binarySlot(const Record& sentence, int k)
+{
+    SatelliteInfo info;
+    info.id = sentence.satelliteIds[k];
+    info.elevation = sentence.elevations[k] == 0 ? kUnknown16 : sentence.elevations[k];
+    info.azimuth = sentence.azimuths[k] == 0 ? kUnknownAzimuth : sentence.azimuths[k];
+    info.snr1 = sentence.snrs1[k] == 0 ? kUnknown16 : sentence.snrs1[k];
+    info.snr2 = sentence.snrs2[k] == 0 ? kUnknown16 : sentence.snrs2[k];
+    return info;
+}
 
 SatelliteInfo gsvSlot(const GSV& sentence, int k, const SignalBand& band, int satelliteId)
 {
@@ -562,20 +615,23 @@ SatelliteInfo SentenceHandler::satelliteFromTaggedGsv(const GSV& sentence, SatNa
 
 SatelliteInfo SentenceHandler::satelliteFromGsvFull(const GSV_FULL& sentence, int k)
 {
-    return fullSlot(sentence.satelliteIds[k], sentence.elevations[k], sentence.azimuths[k],
-                    sentence.snrs1[k], sentence.snrs2[k]);
+    return binarySlot(sentence, k);
 }
 
 SatelliteInfo SentenceHandler::satelliteFromGsv2Full(const GSV2_FULL& sentence, SatNavSysEnum system, int k)
 {
-    SatelliteInfo info = fullSlot(sentence.satelliteIds[k], sentence.elevations[k], sentence.azimuths[k],
-                                  sentence.snrs1[k], sentence.snrs2[k]);
+    if (sentence.usedFlags[k] != 0)
+        usedSatellitesFull2[system].insert(qint16(sentence.satelliteIds[k]));
+    return gsv2FullSlot(sentence, system, k);
+}
+
+SatelliteInfo SentenceHandler::gsv2FullSlot(const GSV2_FULL& sentence, SatNavSysEnum system, int k)
+{
+    SatelliteInfo info = binarySlot(sentence, k);
     info.signal1Code = sentence.signal1Codes[k];
     info.signal2Code = sentence.signal2Codes[k];
     info.signal1Name = binarySignalName(system, info.signal1Code);
     info.signal2Name = binarySignalName(system, info.signal2Code);
-    if (sentence.usedFlags[k] != 0)
-        usedSatellitesFull2[system].insert(qint16(sentence.satelliteIds[k]));
     return info;
 }
 
@@ -825,12 +881,18 @@ void SentenceHandler::handleSentence(VEL_ACR_ECEF sentence)
 
 void SentenceHandler::usedFromMask(SatNavSysEnum system, quint64 mask, int first, int last)
 {
-    QSet<int> used;
-    for (int n = first; n <= last; ++n) {
-        if (mask & (quint64(1) << n))
-            used.insert(n);
+    // Masks seldom change from one solution to the next: the set of the last
+    // mask is handed out again rather than built anew for every record.
+    MaskSet& cached = maskSets[qBound(0, int(system), int(std::size(maskSets)) - 1)];
+    if (!cached.known || cached.mask != mask || cached.first != first || cached.last != last) {
+        QSet<int> used;
+        for (int n = first; n <= last && n < 64; ++n) {
+            if (mask & (quint64(1) << n))
+                used.insert(n);
+        }
+        cached = {mask, first, last, true, used};
     }
-    emit setUsedSatellites(system, used);
+    emit setUsedSatellites(system, cached.ids);
 }
 
 void SentenceHandler::clearIfRequested()
@@ -843,8 +905,10 @@ void SentenceHandler::clearIfRequested()
     completedSatellites.clear();
     pendingSatellites.clear();
     // Used marks of the dropped cycle would otherwise tick satellites of the next one.
-    usedSatellitesFull.clear();
-    usedSatellitesFull2.clear();
+    for (UsedSatelliteIds& ids : usedSatellitesFull)
+        ids.clear();
+    for (UsedSatelliteIds& ids : usedSatellitesFull2)
+        ids.clear();
 }
 
 void SentenceHandler::handleSentence(GSA sentence, NMEA_MODE nmeaMode)
@@ -923,7 +987,7 @@ void SentenceHandler::handleSentence(GSV sentence, NMEA_MODE nmeaMode)
         }
         if (k == last) {
             emit setSatellites(system, mergeSatellites(pendingSatellites.take(system)));
-            if (tagged && pendingSatellites.contains(NAV_SYS_SBAS))
+            if (tagged && !pendingSatellites.value(NAV_SYS_SBAS).isEmpty())
                 emit setSatellites(NAV_SYS_SBAS, mergeSatellites(pendingSatellites.take(NAV_SYS_SBAS)));
             break;
         }
@@ -939,9 +1003,13 @@ void SentenceHandler::handleSatelliteGroup(const Record& sentence, UsedMap& used
     SatNavSysEnum system;
     if (!talkerSystem(sentence.talker, system))
         return;
+    QVector<SatelliteInfo>& pending = pendingSatellites[system];
+    UsedSatelliteIds& usedIds = used[system];
+    // A cycle whose last message was lost must not merge into this one.
     if (sentence.messageNumber == 1) {
-        pendingSatellites.remove(system);
-        used.remove(system);
+        emptyKeepingStorage(pending);
+        pending.reserve(sentence.satellitesInView);
+        usedIds.clear();
     }
 
     int last = -1;
@@ -959,13 +1027,18 @@ void SentenceHandler::handleSatelliteGroup(const Record& sentence, UsedMap& used
             ++empty;
             continue;
         }
-        pendingSatellites[system].append(build(k, system));
+        if (sentence.usedFlags[k] != 0)
+            usedIds.insert(qint16(sentence.satelliteIds[k]));
+        pending.append(build(k, system));
         if (k == last) {
-            completedSatellites[system] = pendingSatellites.take(system);
+            // The previous cycle's list, no longer needed, keeps its storage for the next one.
+            QVector<SatelliteInfo>& completed = completedSatellites[system];
+            completed.swap(pending);
+            emptyKeepingStorage(pending);
             // SBAS satellites belong to the SBAS table, as those of NMEA do.
             const SatNavSysEnum reported = system == NAV_SYS_SBAS ? NAV_SYS_SBAS : normalisedSystem(system);
-            emit setUsedSatellites(reported, used.take(system));
-            emit setSatellites(reported, completedSatellites.value(system));
+            emit setUsedSatellites(reported, usedIds.take());
+            emit setSatellites(reported, completed);
             break;
         }
     }
@@ -975,18 +1048,14 @@ void SentenceHandler::handleSatelliteGroup(const Record& sentence, UsedMap& used
 
 void SentenceHandler::handleSentence(GSV_FULL sentence)
 {
-    handleSatelliteGroup(sentence, usedSatellitesFull, [&](int k, SatNavSysEnum system) {
-        if (sentence.usedFlags[k] != 0)
-            usedSatellitesFull[system].insert(qint16(sentence.satelliteIds[k]));
-        return satelliteFromGsvFull(sentence, k);
-    });
+    handleSatelliteGroup(sentence, usedSatellitesFull,
+                         [&](int k, SatNavSysEnum) { return satelliteFromGsvFull(sentence, k); });
 }
 
 void SentenceHandler::handleSentence(GSV2_FULL sentence)
 {
-    handleSatelliteGroup(sentence, usedSatellitesFull2, [&](int k, SatNavSysEnum system) {
-        return satelliteFromGsv2Full(sentence, system, k);
-    });
+    handleSatelliteGroup(sentence, usedSatellitesFull2,
+                         [&](int k, SatNavSysEnum system) { return gsv2FullSlot(sentence, system, k); });
 }
 
 // ---- Resets ----

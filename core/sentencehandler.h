@@ -12,6 +12,7 @@
 #include <QPair>
 #include <QSet>
 #include <QString>
+#include <QVarLengthArray>
 #include <QVector>
 
 class ParserProxy;
@@ -26,6 +27,23 @@ struct SignalBand
     QString name;
     int idOffset = 0;  // added to a number of the band to get the satellite id
     int bandIndex = 0; // 0 first band, 1 second (and third) band
+};
+
+// The ids marked used in the messages of one satellite cycle. Publishing hands
+// out the set of the last cycle again when nothing changed, so a steady
+// receiver costs no allocation per message.
+class UsedSatelliteIds
+{
+public:
+    void insert(int id);
+    // The collected ids as a set; the collection starts afresh.
+    QSet<int> take();
+    void clear() { ids.clear(); }
+    bool isEmpty() const { return ids.isEmpty(); }
+
+private:
+    QVarLengthArray<int, 64> ids;
+    QSet<int> published;
 };
 
 // NMEA hemisphere letter to the hemisphere code of GeoCoordinate: N 0, S 1, W 2, E 3, other 0.
@@ -47,7 +65,7 @@ class SentenceHandler : public QObject
     Q_OBJECT
 public:
     using SatelliteMap = QMap<SatNavSysEnum, QVector<SatelliteInfo>>;
-    using UsedMap = QMap<SatNavSysEnum, QSet<int>>;
+    using UsedMap = QMap<SatNavSysEnum, UsedSatelliteIds>;
 
     explicit SentenceHandler(QObject* parent = nullptr);
 
@@ -183,6 +201,8 @@ private:
 
     template<class... Args>
     void connectRecord(ParserProxy* proxy);
+    // The slot of a GSV2_FULL record without its used mark.
+    static SatelliteInfo gsv2FullSlot(const GSV2_FULL& sentence, SatNavSysEnum system, int k);
     template<class Record, class Build>
     void handleSatelliteGroup(const Record& sentence, UsedMap& used, Build build);
 
@@ -212,4 +232,14 @@ private:
     Time lastFixTime;
 
     QVector<QMetaObject::Connection> proxyConnections;
+
+    struct MaskSet
+    {
+        quint64 mask = 0;
+        int first = 0;
+        int last = 0;
+        bool known = false;
+        QSet<int> ids;
+    };
+    MaskSet maskSets[NAV_SYS_SBAS + 1];
 };

@@ -31,15 +31,17 @@ class Sink : public QObject
 public:
     qint64 signalCount = 0;
 
-    // Every signal of `source`, whatever its arguments.
-    void listenTo(QObject* source)
+    // Every signal of `source`, whatever its arguments; only those of one name when given.
+    void listenTo(QObject* source, const QByteArray& name = QByteArray())
     {
         const QMetaMethod slot = metaObject()->method(metaObject()->indexOfSlot("count()"));
         const QMetaObject* meta = source->metaObject();
         for (int i = 0; i < meta->methodCount(); ++i) {
             const QMetaMethod method = meta->method(i);
-            if (method.methodType() == QMetaMethod::Signal && method.name() != "destroyed" &&
-                method.name() != "objectNameChanged")
+            if (method.methodType() != QMetaMethod::Signal || method.name() == "destroyed" ||
+                method.name() == "objectNameChanged")
+                continue;
+            if (name.isEmpty() || method.name() == name)
                 connect(source, method, this, slot);
         }
     }
@@ -217,47 +219,6 @@ QByteArray binaryStream()
     return repeatTo(epochs, kStreamBytes);
 }
 
-struct Counters
-{
-    qint64 records = 0;
-};
-
-template<class... Args>
-void countRecords(ParserProxy* proxy, Counters* counters)
-{
-    QObject::connect(proxy, qOverload<Args...>(&ParserProxy::sentenceIsReceived),
-                     [counters](Args...) { ++counters->records; });
-}
-
-void countAllRecords(ParserProxy* proxy, Counters* c)
-{
-    countRecords<GGA>(proxy, c);
-    countRecords<GSA, NMEA_MODE>(proxy, c);
-    countRecords<GST>(proxy, c);
-    countRecords<GSV, NMEA_MODE>(proxy, c);
-    countRecords<RMC>(proxy, c);
-    countRecords<VTG>(proxy, c);
-    countRecords<ZDA>(proxy, c);
-    countRecords<HDG, NMEA_MODE>(proxy, c);
-    countRecords<GNS>(proxy, c);
-    countRecords<RTIME_RDATE>(proxy, c);
-    countRecords<RPOS_ECEF>(proxy, c);
-    countRecords<RVEL_ECEF>(proxy, c);
-    countRecords<RPOS_LLA>(proxy, c);
-    countRecords<RVEL_ENU>(proxy, c);
-    countRecords<RSOL_ATR>(proxy, c);
-    countRecords<BPOS_ECEF>(proxy, c);
-    countRecords<GSV_FULL>(proxy, c);
-    countRecords<RSOL_FULL>(proxy, c);
-    countRecords<RSOL_iFULL>(proxy, c);
-    countRecords<GSV2_FULL>(proxy, c);
-    countRecords<POS_ACR_ENU>(proxy, c);
-    countRecords<YPR_DEG>(proxy, c);
-    countRecords<HVECT>(proxy, c);
-    countRecords<POS_ACR_ECEF>(proxy, c);
-    countRecords<VEL_ACR_ECEF>(proxy, c);
-}
-
 // Starts a new peak, so that each stream reports its own.
 void resetPeakMemory()
 {
@@ -276,8 +237,8 @@ void run(const char* name, INTERFACE_MODE mode, const QByteArray& stream, bool w
     Sink sink;
     sink.listenTo(&proxy);
     sink.listenTo(&handler);
-    Counters counters;
-    countAllRecords(&proxy, &counters);
+    Sink records;
+    records.listenTo(&proxy, "sentenceIsReceived");
 
     resetPeakMemory();
     const qint64 before = peakMemoryKb();
@@ -295,7 +256,7 @@ void run(const char* name, INTERFACE_MODE mode, const QByteArray& stream, bool w
     std::printf("%s%s: %.1f MB in %.3f s: %.1f MB/s, %.0f records/s, %.0f signals/s (%lld records, %lld signals); "
                 "peak memory %.1f MB with the stream loaded, %.1f MB after pass 1, %.1f MB after pass 2\n",
                 name, withHandler ? "" : " [parser alone, no sentence handler]", megabytes, seconds,
-                megabytes / seconds, counters.records / seconds, sink.signalCount / seconds, counters.records,
+                megabytes / seconds, records.signalCount / seconds, sink.signalCount / seconds, records.signalCount,
                 sink.signalCount, before / 1024.0, peaks[0] / 1024.0, peaks[1] / 1024.0);
 }
 

@@ -12,6 +12,7 @@
 #include "support/handlerlog.h"
 #include "support/nmearecordtext.h"
 
+#include <QDir>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -49,6 +50,14 @@ private slots:
     void eventDispatcherPassesTag();
     void firmwareClientsShareTheEngine();
     void deletingDeletesChildren();
+    void recordedLogs_data();
+    void recordedLogs();
+    void cleanupTestCase();
+
+private:
+    int totalLists = 0;
+    int logsFed = 0;
+    int logCount = 0;
 };
 
 // The children exist in the order the rest of the program relies on, and the getters return them.
@@ -185,6 +194,75 @@ void TestController::deletingDeletesChildren()
         QVERIFY(p.isNull());
     // The link's socket went with it: the peer sees the connection close.
     QTRY_COMPARE(peer->state(), QAbstractSocket::UnconnectedState);
+}
+
+void TestController::recordedLogs_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("chunkSize");
+    const QDir dir(QStringLiteral(KAVEX_TESTDATA_DIR "/nmea-logs"));
+    const QStringList names = dir.entryList({QStringLiteral("*.log")}, QDir::Files, QDir::Name);
+    QVERIFY(!names.isEmpty());
+    logCount = names.size();
+    for (const QString& name : names) {
+        // Chunk sizes that cut lines anywhere, and one as a fast link delivers.
+        const int chunkSize = (name.size() % 2) ? 61 : 4096;
+        QTest::newRow(qPrintable(name)) << dir.filePath(name) << chunkSize;
+    }
+}
+
+// Every recorded log through the whole path: every known-talker GGA and GNS gives
+// its quality, every RMC its position, and no satellite list holds an id twice.
+void TestController::recordedLogs()
+{
+    QFETCH(QString, path);
+    QFETCH(int, chunkSize);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray data = file.readAll();
+
+    Controller controller;
+    ParserProxy* proxy = controller.getParserProxy();
+    SentenceHandler* handler = controller.getSentenceHandler();
+    proxy->setInterfaceMode(INTERFACE_NMEA);
+    const QSet<QByteArray> talkers{"GP", "GL", "GA", "GB", "GI", "GS", "GN"};
+    int fixRecords = 0;
+    int rmcRecords = 0;
+    int qualities = 0;
+    int latLons = 0;
+    int lists = 0;
+    QStringList repeated;
+    connect(proxy, qOverload<GGA>(&ParserProxy::sentenceIsReceived), this,
+            [&](const GGA& r) { fixRecords += talkers.contains(QByteArray(r.talkerId)); });
+    connect(proxy, qOverload<GNS>(&ParserProxy::sentenceIsReceived), this,
+            [&](const GNS& r) { fixRecords += talkers.contains(QByteArray(r.talkerId)); });
+    connect(proxy, qOverload<RMC>(&ParserProxy::sentenceIsReceived), this, [&] { ++rmcRecords; });
+    connect(handler, &SentenceHandler::setQuality, this, [&] { ++qualities; });
+    connect(handler, &SentenceHandler::setCoordinateLatLon, this, [&] { ++latLons; });
+    connect(handler, &SentenceHandler::setSatellites, this, [&](SatNavSysEnum system, const QVector<SatelliteInfo>& v) {
+        ++lists;
+        QSet<int> ids;
+        for (const SatelliteInfo& s : v) {
+            if (ids.contains(s.id))
+                repeated.append(QStringLiteral("system %1 id %2").arg(system).arg(s.id));
+            ids.insert(s.id);
+        }
+    });
+
+    for (int pos = 0; pos < data.size(); pos += chunkSize)
+        emit controller.getReaderProxy()->dataRead(data.mid(pos, chunkSize));
+    QCOMPARE(qualities, fixRecords);
+    QCOMPARE(latLons, rmcRecords);
+    QCOMPARE(repeated, QStringList());
+    totalLists += lists;
+    ++logsFed;
+}
+
+// The logs hold satellites of many receivers: once all were fed, the check above had lists to look at.
+void TestController::cleanupTestCase()
+{
+    if (logCount > 0 && logsFed == logCount)
+        QVERIFY2(totalLists > 1000, qPrintable(QString::number(totalLists)));
 }
 
 QTEST_MAIN(TestController)

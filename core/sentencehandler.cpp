@@ -997,8 +997,9 @@ void SentenceHandler::handleSentence(GSV sentence, NMEA_MODE nmeaMode)
 }
 
 template<class Record, class Build>
-void SentenceHandler::handleSatelliteGroup(const Record& sentence, UsedMap& used, Build build)
+void SentenceHandler::handleSatelliteGroup(const Record& sentence, int slotCount, UsedMap& used, Build build)
 {
+    slotCount = qBound(0, slotCount, int(std::size(sentence.satelliteIds)));
     clearIfRequested();
     SatNavSysEnum system;
     if (!talkerSystem(sentence.talker, system))
@@ -1014,7 +1015,7 @@ void SentenceHandler::handleSatelliteGroup(const Record& sentence, UsedMap& used
 
     int last = -1;
     if (sentence.messageNumber == sentence.messageCount) {
-        for (int k = 3; k >= 0; --k) {
+        for (int k = slotCount - 1; k >= 0; --k) {
             if (sentence.satelliteIds[k] != kUnknown16) {
                 last = k;
                 break;
@@ -1022,7 +1023,7 @@ void SentenceHandler::handleSatelliteGroup(const Record& sentence, UsedMap& used
         }
     }
     int empty = 0;
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < slotCount; ++k) {
         if (sentence.satelliteIds[k] == kUnknown16) {
             ++empty;
             continue;
@@ -1048,13 +1049,13 @@ void SentenceHandler::handleSatelliteGroup(const Record& sentence, UsedMap& used
 
 void SentenceHandler::handleSentence(GSV_FULL sentence)
 {
-    handleSatelliteGroup(sentence, usedSatellitesFull,
+    handleSatelliteGroup(sentence, satellitesPerGsv, usedSatellitesFull,
                          [&](int k, SatNavSysEnum) { return satelliteFromGsvFull(sentence, k); });
 }
 
 void SentenceHandler::handleSentence(GSV2_FULL sentence)
 {
-    handleSatelliteGroup(sentence, usedSatellitesFull2,
+    handleSatelliteGroup(sentence, satellitesPerGsv2Full, usedSatellitesFull2,
                          [&](int k, SatNavSysEnum system) { return gsv2FullSlot(sentence, system, k); });
 }
 

@@ -204,7 +204,7 @@ private:
     // The slot of a GSV2_FULL record without its used mark.
     static SatelliteInfo gsv2FullSlot(const GSV2_FULL& sentence, SatNavSysEnum system, int k);
     template<class Record, class Build>
-    void handleSatelliteGroup(const Record& sentence, UsedMap& used, Build build);
+    void handleSatelliteGroup(const Record& sentence, int slotCount, UsedMap& used, Build build);
 
     void emitNoPosition();
     void usedFromMask(SatNavSysEnum system, quint64 mask, int first, int last);

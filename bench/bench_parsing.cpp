@@ -18,6 +18,7 @@
 #include <QMetaMethod>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -244,20 +245,27 @@ void run(const char* name, INTERFACE_MODE mode, const QByteArray& stream, bool w
     const qint64 before = peakMemoryKb();
     qint64 peaks[2] = {0, 0};
     double seconds = 0.0;
+    // The best pass is the figure to compare: on a shared machine the others
+    // carry whatever the neighbours took.
+    double bestPass = 0.0;
     for (int pass = 0; pass < 2; ++pass) {
         QElapsedTimer timer;
         timer.start();
         for (int pos = 0; pos < stream.size(); pos += kChunk)
             proxy.parse(stream.mid(pos, kChunk));
-        seconds += timer.nsecsElapsed() / 1e9;
+        const double passSeconds = timer.nsecsElapsed() / 1e9;
+        seconds += passSeconds;
+        bestPass = pass == 0 ? passSeconds : std::min(bestPass, passSeconds);
         peaks[pass] = peakMemoryKb();
     }
     const double megabytes = 2.0 * stream.size() / 1e6;
-    std::printf("%s%s: %.1f MB in %.3f s: %.1f MB/s, %.0f records/s, %.0f signals/s (%lld records, %lld signals); "
+    std::printf("%s%s: %.1f MB in %.3f s: %.1f MB/s (best pass %.1f MB/s), %.0f records/s, %.0f signals/s "
+                "(%lld records, %lld signals); "
                 "peak memory %.1f MB with the stream loaded, %.1f MB after pass 1, %.1f MB after pass 2\n",
                 name, withHandler ? "" : " [parser alone, no sentence handler]", megabytes, seconds,
-                megabytes / seconds, records.signalCount / seconds, sink.signalCount / seconds, records.signalCount,
-                sink.signalCount, before / 1024.0, peaks[0] / 1024.0, peaks[1] / 1024.0);
+                megabytes / seconds, megabytes / 2.0 / bestPass, records.signalCount / seconds,
+                sink.signalCount / seconds, records.signalCount, sink.signalCount, before / 1024.0,
+                peaks[0] / 1024.0, peaks[1] / 1024.0);
 }
 
 void runBoth(const char* name, INTERFACE_MODE mode, const QByteArray& stream)

@@ -50,9 +50,44 @@ char* incrementMagnitude(char* begin, char* end)
     return end + 1;
 }
 
+// The common case without the general conversion: a magnitude below 2^40
+// after scaling carries an error below 2^-13, so its rounding is certain
+// unless it lies that close to a half. Returns null when it cannot decide.
+char* writeFixedScaled(char* out, double value, int precision)
+{
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12};
+    if (precision >= int(sizeof kPowers / sizeof kPowers[0]))
+        return nullptr;
+    const double magnitude = std::fabs(value) * kPowers[precision];
+    if (!(magnitude < 1099511627776.0))
+        return nullptr; // large, infinite or NaN
+    const double whole = std::floor(magnitude);
+    const double fraction = magnitude - whole;
+    if (std::fabs(fraction - 0.5) < 1e-3)
+        return nullptr;
+    const quint64 scaled = quint64(whole) + (fraction > 0.5 ? 1 : 0);
+    const quint64 unit = quint64(kPowers[precision]);
+    if (value < 0.0)
+        *out++ = '-';
+    out = std::to_chars(out, out + 24, scaled / unit).ptr;
+    if (precision > 0) {
+        *out++ = '.';
+        quint64 decimals = scaled % unit;
+        for (int i = precision - 1; i >= 0; --i) {
+            out[i] = char('0' + decimals % 10);
+            decimals /= 10;
+        }
+        out += precision;
+    }
+    return out;
+}
+
 // Writes at `out`, which has room for kMaxFixedText characters; returns the end.
 char* writeFixed(char* out, double value, int precision)
 {
+    if (char* end = writeFixedScaled(out, value, precision))
+        return end;
     if (std::isnan(value)) {
         std::memcpy(out, "nan", 3);
         return out + 3;
@@ -171,24 +206,6 @@ void TextLineWriter::grow(int bytes)
     m_out->limit = m_out->begin + capacity;
 }
 
-char* TextLineWriter::nextField(int valueRoom)
-{
-    const char* p = m_format;
-    while (*p && *p != '%')
-        ++p;
-    const int literal = int(p - m_format);
-    char* out = room(literal + valueRoom);
-    for (int i = 0; i < literal; ++i)
-        *out++ = m_format[i];
-    if (*p == '%') {
-        ++p;
-        while (*p >= '0' && *p <= '9')
-            ++p;
-    }
-    m_format = p;
-    return out;
-}
-
 TextLineWriter& TextLineWriter::fixed(double value, bool valid, int precision)
 {
     if (valid && !isFastPrecision(precision))
@@ -203,10 +220,10 @@ TextLineWriter& TextLineWriter::general(double value, int significantDigits)
     return text(QByteArray::number(value, 'g', significantDigits));
 }
 
-TextLineWriter& TextLineWriter::integer(qint64 value, bool valid)
+TextLineWriter& TextLineWriter::largeInteger(qint64 value)
 {
     char* out = nextField(kMaxIntegerText);
-    commit(valid ? writeInteger(out, value, 0) : out);
+    commit(writeInteger(out, value, 0));
     return *this;
 }
 

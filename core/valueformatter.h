@@ -43,7 +43,26 @@ public:
     TextLineWriter& fixed(double value, bool valid, int precision);
     TextLineWriter& general(double value, int significantDigits);
     // A signed decimal; an empty field when not valid.
-    TextLineWriter& integer(qint64 value, bool valid = true);
+    TextLineWriter& integer(qint64 value, bool valid = true)
+    {
+        // Inline for the small numbers most fields hold (ids, angles, C/No,
+        // statuses): satellite lines are dozens of them each.
+        if (!valid) {
+            commit(nextField(0));
+            return *this;
+        }
+        if (static_cast<quint64>(value) >= 1000)
+            return largeInteger(value);
+        char* out = nextField(3);
+        const int v = static_cast<int>(value);
+        if (v >= 100)
+            *out++ = char('0' + v / 100);
+        if (v >= 10)
+            *out++ = char('0' + v / 10 % 10);
+        *out++ = char('0' + v % 10);
+        commit(out);
+        return *this;
+    }
     TextLineWriter& zeroPadded(qint64 value, int fieldWidth);
     TextLineWriter& unsignedInteger(quint64 value);
     TextLineWriter& text(const QByteArray& text);
@@ -68,7 +87,36 @@ private:
 
     // Copies the format up to the next placeholder and drops the placeholder;
     // returns where the value goes, with room for `valueRoom` characters.
-    char* nextField(int valueRoom);
+    // Inline and on locals: it runs for every field of every line, and the
+    // output is char memory that may alias any member.
+    char* nextField(int valueRoom)
+    {
+        // Most fields follow a lone comma: ",%N".
+        if (m_format[0] == ',' && m_format[1] == '%') {
+            const char* p = m_format + 2;
+            while (*p >= '0' && *p <= '9')
+                ++p;
+            m_format = p;
+            char* out = room(1 + valueRoom);
+            *out = ',';
+            return out + 1;
+        }
+        const char* const format = m_format;
+        const char* p = format;
+        while (*p && *p != '%')
+            ++p;
+        const int literal = int(p - format);
+        char* out = room(literal + valueRoom);
+        for (int i = 0; i < literal; ++i)
+            out[i] = format[i];
+        if (*p == '%') {
+            ++p;
+            while (*p >= '0' && *p <= '9')
+                ++p;
+        }
+        m_format = p;
+        return out + literal;
+    }
     char* room(int bytes)
     {
         if (m_out->limit - m_out->pos < bytes)
@@ -77,6 +125,7 @@ private:
     }
     void commit(char* end) { m_out->pos = end; }
     void grow(int bytes);
+    TextLineWriter& largeInteger(qint64 value);
 
     Buffer m_own;
     Buffer* m_out;

@@ -15,6 +15,7 @@ private slots:
     void fixedText_data();
     void fixedText();
     void fixedMatchesQtFormatting();
+    void fixedMatchesQtAtHighPrecision();
     void notValidIsEmpty();
     void integerText_data();
     void integerText();
@@ -111,6 +112,29 @@ void TestValueFormatter::fixedMatchesQtFormatting()
         ++compared;
     }
     QVERIFY(compared > 15000);
+}
+
+// Coordinates and velocities go out with up to a dozen decimals; the same
+// agreement must hold there, near the ends of the range kept exact.
+void TestValueFormatter::fixedMatchesQtAtHighPrecision()
+{
+    QRandomGenerator random(7130);
+    for (int i = 0; i < 20000; ++i) {
+        const int precision = random.bounded(6, 13);
+        const double scale = std::pow(10.0, random.bounded(-2, 28 - 2 * precision / 2));
+        double value = (random.generateDouble() - 0.5) * scale;
+        if (i % 3 == 0) // a decimal of exactly `precision` digits, then a nudge
+            value = std::round(value * std::pow(10.0, precision)) / std::pow(10.0, precision);
+        else if (i % 3 == 1)
+            value += 0.5 / std::pow(10.0, precision);
+        const QString expected = QString::number(value, 'f', precision);
+        const QString actual = ValueFormatter::toText(value, true, precision);
+        if (actual != expected)
+            QFAIL(qPrintable(QStringLiteral("%1 with %2 decimals: %3, Qt writes %4")
+                                 .arg(value, 0, 'g', 17)
+                                 .arg(precision)
+                                 .arg(actual, expected)));
+    }
 }
 
 void TestValueFormatter::notValidIsEmpty()

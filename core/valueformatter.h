@@ -43,7 +43,7 @@ public:
     TextLineWriter& fixed(double value, bool valid, int precision);
     TextLineWriter& general(double value, int significantDigits);
     // A signed decimal; an empty field when not valid.
-    TextLineWriter& integer(qint64 value, bool valid = true)
+    Q_ALWAYS_INLINE TextLineWriter& integer(qint64 value, bool valid = true)
     {
         // Inline for the small numbers most fields hold (ids, angles, C/No,
         // statuses): satellite lines are dozens of them each.
@@ -89,7 +89,7 @@ private:
     // returns where the value goes, with room for `valueRoom` characters.
     // Inline and on locals: it runs for every field of every line, and the
     // output is char memory that may alias any member.
-    char* nextField(int valueRoom)
+    Q_ALWAYS_INLINE char* nextField(int valueRoom)
     {
         // Most fields follow a lone comma: ",%N".
         if (m_format[0] == ',' && m_format[1] == '%') {

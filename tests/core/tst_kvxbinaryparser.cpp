@@ -26,9 +26,7 @@ QString rawEvent(const QByteArray& data)
 
 QString lineEvent(const QByteArray& line)
 {
-    QString text = QString::fromUtf8(line);
-    text.replace(QLatin1Char('\r'), QLatin1String("\\r")).replace(QLatin1Char('\n'), QLatin1String("\\n"));
-    return QStringLiteral("line1 ") + text;
+    return lineEntry(line, INTERFACE_BINARY);
 }
 
 // Everything the parser emits, in order: replies, raw data, text lines and

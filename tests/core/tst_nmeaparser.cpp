@@ -5,30 +5,16 @@
 
 namespace {
 
-// "$", the body, "*", its checksum over the Latin-1 codes (0 outside Latin-1), CR LF.
-QByteArray nmea(const QString& body, bool lowerHex = false)
-{
-    int sum = 0;
-    for (const QChar c : body)
-        sum ^= c.unicode() < 256 ? c.unicode() : 0;
-    QString hex = QStringLiteral("%1").arg(sum, 2, 16, QLatin1Char('0'));
-    hex = lowerHex ? hex.toLower() : hex.toUpper();
-    return (QLatin1Char('$') + body + QLatin1Char('*') + hex + QStringLiteral("\r\n")).toUtf8();
-}
-
 const QByteArray tagBlock("\\s:rcv1,c:1577836800*5B\\");
 
 QByteArray tagged(const QString& body)
 {
-    return tagBlock + nmea(body);
+    return tagBlock + nmeaSentence(body);
 }
 
 QString lineEntry(const QByteArray& bytes)
 {
-    QString text = QString::fromUtf8(bytes);
-    text.replace(QLatin1Char('\r'), QLatin1String("\\r"))
-        .replace(QLatin1Char('\n'), QLatin1String("\\n"));
-    return QStringLiteral("line2 ") + text;
+    return lineEntry(bytes, INTERFACE_NMEA);
 }
 
 QStringList feed(const QList<QByteArray>& chunks)
@@ -160,7 +146,8 @@ void TestNmeaParser::lines_data()
     QTest::addColumn<QByteArray>("chunk");
     QTest::addColumn<QStringList>("expected");
 
-    const QByteArray gga = nmea("GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,");
+    const QByteArray gga
+        = nmeaSentence("GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,");
     const QString ggaRecord = QStringLiteral("GGA GP t=123519 lat=4807.038 N lon=1131 E q=1 sats=8 "
                                              "hdop=0.9 alt=545.4 sep=46.9 age=- station=-");
     const auto only = [](const QByteArray& line) { return QStringList {lineEntry(line)}; };
@@ -174,16 +161,17 @@ void TestNmeaParser::lines_data()
     QTest::newRow("one checksum digit") << oneDigit << only(oneDigit);
     const QByteArray noDollar = gga.mid(1);
     QTest::newRow("no $") << noDollar << only(noDollar);
-    const QByteArray bang = nmea("AIVDM,1,1,,B,15M67FC000G?ufbE`FepT@3n00Sa,0").replace('$', '!');
+    const QByteArray bang
+        = nmeaSentence("AIVDM,1,1,,B,15M67FC000G?ufbE`FepT@3n00Sa,0").replace('$', '!');
     QTest::newRow("! sentence") << bang << only(bang);
     const QByteArray unterminatedTag = "\\s:rcv1,c:1577836800*5B" + gga;
     QTest::newRow("unterminated tag block") << unterminatedTag << only(unterminatedTag);
     const QByteArray lowerType
-        = nmea("gpgga,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,");
+        = nmeaSentence("gpgga,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,");
     QTest::newRow("lower-case type") << lowerType << only(lowerType);
-    const QByteArray gll = nmea("GPGLL,4916.45,N,12311.12,W,225444,A,");
+    const QByteArray gll = nmeaSentence("GPGLL,4916.45,N,12311.12,W,225444,A,");
     QTest::newRow("unknown type") << gll << only(gll);
-    const QByteArray shortType = nmea("GA,1,2");
+    const QByteArray shortType = nmeaSentence("GA,1,2");
     QTest::newRow("two letters before comma") << shortType << only(shortType);
     QByteArray nulInside = gga;
     nulInside[20] = '\0';
@@ -192,8 +180,10 @@ void TestNmeaParser::lines_data()
     // A line over the cap loses its start and with it the "$".
     const QString ggaBody
         = QStringLiteral("GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,");
-    const QByteArray fullSize = nmea(ggaBody + QString(10000 - gga.size(), QLatin1Char('0')));
-    const QByteArray tooLong = nmea(ggaBody + QString(10001 - gga.size(), QLatin1Char('0')));
+    const QByteArray fullSize
+        = nmeaSentence(ggaBody + QString(10000 - gga.size(), QLatin1Char('0')));
+    const QByteArray tooLong
+        = nmeaSentence(ggaBody + QString(10001 - gga.size(), QLatin1Char('0')));
     QCOMPARE(fullSize.size(), 10000);
     QTest::newRow("10000-byte sentence")
         << fullSize
@@ -201,7 +191,7 @@ void TestNmeaParser::lines_data()
                lineEntry(fullSize), ggaRecord.left(ggaRecord.size() - 1) + QStringLiteral("0")};
     QTest::newRow("10001-byte sentence") << tooLong << only(tooLong.right(10000));
 
-    const QByteArray lowerHex = nmea("GPGGA,123519,,,,,0,,,,,,,,", true);
+    const QByteArray lowerHex = nmeaSentence("GPGGA,123519,,,,,0,,,,,,,,", true);
     QVERIFY(lowerHex.contains("*6b"));
     QTest::newRow("lower-case hex")
         << lowerHex
@@ -219,19 +209,19 @@ void TestNmeaParser::lines_data()
         << gga + gll << QStringList {lineEntry(gga), ggaRecord, lineEntry(gll)};
 
     // Latin-1 characters count with their code, others as 0; the text is reported as UTF-8.
-    const QByteArray latin = nmea(QStringLiteral("GPGGA,123519,,,,,0,,,,,,,,\u00e9"));
+    const QByteArray latin = nmeaSentence(QStringLiteral("GPGGA,123519,,,,,0,,,,,,,,\u00e9"));
     QTest::newRow("Latin-1 text") << latin
                                   << QStringList {lineEntry(latin),
                                          QStringLiteral(
                                              "GGA GP t=123519 lat=- n lon=- n q=0 sats=- hdop=- "
                                              "alt=- sep=- age=- station=0")};
-    const QByteArray euro = nmea(QStringLiteral("GPGGA,123519,,,,,0,,,,,,,,\u20ac"));
+    const QByteArray euro = nmeaSentence(QStringLiteral("GPGGA,123519,,,,,0,,,,,,,,\u20ac"));
     QTest::newRow("non-Latin-1 text")
         << euro
         << QStringList {lineEntry(euro),
                QStringLiteral("GGA GP t=123519 lat=- n lon=- n q=0 sats=- hdop=- alt=- sep=- age=- "
                               "station=0")};
-    QByteArray badUtf8 = nmea(QStringLiteral("GPGGA,123519,,,,,0,,,,,,,,"));
+    QByteArray badUtf8 = nmeaSentence(QStringLiteral("GPGGA,123519,,,,,0,,,,,,,,"));
     badUtf8.insert(badUtf8.indexOf('*'), char(0xFF));
     QTest::newRow("invalid UTF-8")
         << badUtf8
@@ -253,112 +243,112 @@ void TestNmeaParser::records_data()
     QTest::addColumn<QString>("expected");
 
     // GGA
-    QTest::newRow("GGA full") << nmea(
+    QTest::newRow("GGA full") << nmeaSentence(
         "GPGGA,132820.60,4134.49821229,N,09345.03351845,W,2,09,1.0,278.020,M,-31.442,M,,0133")
                               << "GGA GP t=132820.6 lat=4134.49821229 N lon=9345.03351845 W q=2 "
                                  "sats=9 hdop=1 alt=278.02 "
                                  "sep=-31.442 age=- station=133";
     QTest::newRow("GGA no position")
-        << nmea("GPGGA,123519,,,,,0,,,,,,,,")
+        << nmeaSentence("GPGGA,123519,,,,,0,,,,,,,,")
         << "GGA GP t=123519 lat=- n lon=- n q=0 sats=- hdop=- alt=- sep=- age=- station=-";
     QTest::newRow("GGA empty quality and time")
-        << nmea("GNGGA,,,,,,,,,,,,,,")
+        << nmeaSentence("GNGGA,,,,,,,,,,,,,,")
         << "GGA GN t=- lat=- n lon=- n q=0 sats=- hdop=- alt=- sep=- age=- station=-";
     QTest::newRow("GGA age 1.5")
-        << nmea("GLGGA,1,2,N,3,E,4,5,6,7,M,8,M,1.5,0001")
+        << nmeaSentence("GLGGA,1,2,N,3,E,4,5,6,7,M,8,M,1.5,0001")
         << "GGA GL t=1 lat=2 N lon=3 E q=4 sats=5 hdop=6 alt=7 sep=8 age=1 station=1";
     QTest::newRow("GGA age 7.6")
-        << nmea("GPGGA,1,2,N,3,E,4,5,6,7,M,8,M,7.6,")
+        << nmeaSentence("GPGGA,1,2,N,3,E,4,5,6,7,M,8,M,7.6,")
         << "GGA GP t=1 lat=2 N lon=3 E q=4 sats=5 hdop=6 alt=7 sep=8 age=7 station=-";
     QTest::newRow("GGA age garbled")
-        << nmea("GPGGA,1,2,N,3,E,4,5,6,7,M,8,M,1e300,")
+        << nmeaSentence("GPGGA,1,2,N,3,E,4,5,6,7,M,8,M,1e300,")
         << "GGA GP t=1 lat=2 N lon=3 E q=4 sats=5 hdop=6 alt=7 sep=8 age=0 station=-";
     QTest::newRow("GGA no numbers read 0")
-        << nmea("GPGGA,12x519,abc,N,def,E,q,s,h,a,M,g,M,d,i")
+        << nmeaSentence("GPGGA,12x519,abc,N,def,E,q,s,h,a,M,g,M,d,i")
         << "GGA GP t=0 lat=0 N lon=0 E q=0 sats=0 hdop=0 alt=0 sep=0 age=0 station=0";
     QTest::newRow("GGA short")
-        << nmea("GPGGA,123519,4807.038")
+        << nmeaSentence("GPGGA,123519,4807.038")
         << "GGA GP t=123519 lat=4807.038 n lon=- n q=0 sats=- hdop=- alt=- sep=- age=- station=-";
     QTest::newRow("GGA long talker")
-        << nmea("PKVXGGA,123519,,,,,0,,,,,,,,")
+        << nmeaSentence("PKVXGGA,123519,,,,,0,,,,,,,,")
         << "GGA PK t=123519 lat=- n lon=- n q=0 sats=- hdop=- alt=- sep=- age=- station=-";
     QTest::newRow("GGA no talker")
-        << nmea("GGA,123519,,,,,0,,,,,,,,")
+        << nmeaSentence("GGA,123519,,,,,0,,,,,,,,")
         << "GGA  t=123519 lat=- n lon=- n q=0 sats=- hdop=- alt=- sep=- age=- station=-";
 
     // GNS
     QTest::newRow("GNS")
-        << nmea("GNGNS,213712.000,4111.59903,N,11156.54809,W,AANN,13,0.93,01482.5,-016.5,,")
+        << nmeaSentence("GNGNS,213712.000,4111.59903,N,11156.54809,W,AANN,13,0.93,01482.5,-016.5,,")
         << "GNS GN t=213712 lat=4111.59903 N lon=11156.54809 W mode=AANN sats=13 hdop=0.93 "
            "alt=1482.5 sep=-16.5 age=- station=- status=n";
     QTest::newRow("GNS age with fraction")
-        << nmea("GNGNS,1,2,S,3,E,DD,4,5,6,7,2.5,0133,S")
+        << nmeaSentence("GNGNS,1,2,S,3,E,DD,4,5,6,7,2.5,0133,S")
         << "GNS GN t=1 lat=2 S lon=3 E mode=DD sats=4 hdop=5 alt=6 sep=7 age=2.5 "
            "station=133 status=S";
     QTest::newRow("GNS long mode")
-        << nmea("GNGNS,1,2,S,3,E,AAAAAAAAAAAAAAAAAAAA,4,5,6,7,,,V")
+        << nmeaSentence("GNGNS,1,2,S,3,E,AAAAAAAAAAAAAAAAAAAA,4,5,6,7,,,V")
         << "GNS GN t=1 lat=2 S lon=3 E mode=AAAAAA sats=4 hdop=5 alt=6 sep=7 age=- "
            "station=- status=V";
     QTest::newRow("GNS empty mode and time")
-        << nmea("GPGNS,,,,,,,,,,,,,")
+        << nmeaSentence("GPGNS,,,,,,,,,,,,,")
         << "GNS GP t=- lat=- n lon=- n mode= sats=- hdop=- alt=- sep=- age=- "
            "station=- status=n";
     QTest::newRow("GNS older, no status")
-        << nmea("GNGNS,074150.799,,,,,NNNN,00,,,0.0,,0000")
+        << nmeaSentence("GNGNS,074150.799,,,,,NNNN,00,,,0.0,,0000")
         << "GNS GN t=74150.799 lat=- n lon=- n mode=NNNN sats=0 hdop=- alt=- sep=0 "
            "age=- station=0 status=n";
 
     // RMC
     QTest::newRow("RMC")
-        << nmea("GPRMC,123519,A,4807.038,N,01131.000,E,010.0,084.4,230394,003.1,W,A")
+        << nmeaSentence("GPRMC,123519,A,4807.038,N,01131.000,E,010.0,084.4,230394,003.1,W,A")
         << "RMC GP t=123519 status=A lat=4807.038 N lon=1131 E kmh=18.52 course=84.4 date=230394 "
            "var=3.1 W mode=A";
     QTest::newRow("RMC empty hemisphere and mode")
-        << nmea("GPRMC,123519,A,4807.038,,01131.000,,,,050324,,,")
+        << nmeaSentence("GPRMC,123519,A,4807.038,,01131.000,,,,050324,,,")
         << "RMC GP t=123519 status=A lat=4807.038 - lon=1131 - kmh=- "
            "course=- date=50324 var=- - mode=n";
     QTest::newRow("RMC older, no mode")
-        << nmea("GPRMC,235949.00,V,0000.0000,N,00000.0000,E,,,161206,,")
+        << nmeaSentence("GPRMC,235949.00,V,0000.0000,N,00000.0000,E,,,161206,,")
         << "RMC GP t=235949 status=V lat=0 N lon=0 E kmh=- course=- date=161206 var=- "
            "- mode=n";
     QTest::newRow("RMC empty")
-        << nmea("GNRMC,,,,,,,,,,,,")
+        << nmeaSentence("GNRMC,,,,,,,,,,,,")
         << "RMC GN t=- status=n lat=- - lon=- - kmh=- course=- date=- var=- - mode=n";
 
     // VTG
-    QTest::newRow("VTG") << nmea("GPVTG,054.7,T,034.4,M,005.5,N,010.2,K,A")
+    QTest::newRow("VTG") << nmeaSentence("GPVTG,054.7,T,034.4,M,005.5,N,010.2,K,A")
                          << "VTG GP true=54.7 magnetic=34.4 knots=5.5 kmh=10.2 mode=A";
-    QTest::newRow("VTG older, no mode") << nmea("GPVTG,054.7,T,,M,005.5,N,010.2,K")
+    QTest::newRow("VTG older, no mode") << nmeaSentence("GPVTG,054.7,T,,M,005.5,N,010.2,K")
                                         << "VTG GP true=54.7 magnetic=- knots=5.5 kmh=10.2 mode=n";
     QTest::newRow("VTG empty mode")
-        << nmea("GNVTG,,T,,M,,N,,K,") << "VTG GN true=- magnetic=- knots=- kmh=- mode=n";
+        << nmeaSentence("GNVTG,,T,,M,,N,,K,") << "VTG GN true=- magnetic=- knots=- kmh=- mode=n";
 
     // ZDA
-    QTest::newRow("ZDA") << nmea("GPZDA,183531.00,23,12,2007,-03,30")
+    QTest::newRow("ZDA") << nmeaSentence("GPZDA,183531.00,23,12,2007,-03,30")
                          << "ZDA GP t=183531 date=23.12.2007 zone=-3:30";
     QTest::newRow("ZDA empty year")
-        << nmea("GPZDA,143054.000,18,07,,,") << "ZDA GP t=143054 date=- zone=-:-";
-    QTest::newRow("ZDA empty zone")
-        << nmea("GPZDA,143054.000,18,07,2008,,") << "ZDA GP t=143054 date=18.7.2008 zone=-:-";
-    QTest::newRow("ZDA short") << nmea("GNZDA,,18") << "ZDA GN t=- date=- zone=-:-";
+        << nmeaSentence("GPZDA,143054.000,18,07,,,") << "ZDA GP t=143054 date=- zone=-:-";
+    QTest::newRow("ZDA empty zone") << nmeaSentence("GPZDA,143054.000,18,07,2008,,")
+                                    << "ZDA GP t=143054 date=18.7.2008 zone=-:-";
+    QTest::newRow("ZDA short") << nmeaSentence("GNZDA,,18") << "ZDA GN t=- date=- zone=-:-";
 
     // GST
     QTest::newRow("GST")
-        << nmea("GPGST,213121.000,16.1,22.2,10.2,2.0,0.4,0.6,1.4")
+        << nmeaSentence("GPGST,213121.000,16.1,22.2,10.2,2.0,0.4,0.6,1.4")
         << "GST GP t=213121 rms=16.1 major=22.2 minor=10.2 orient=2 dlat=0.4 dlon=0.6 dalt=1.4";
     QTest::newRow("GST empty values")
-        << nmea("GPGST,232712.000,,,,,,,")
+        << nmeaSentence("GPGST,232712.000,,,,,,,")
         << "GST GP t=232712 rms=- major=- minor=- orient=- dlat=- dlon=- dalt=-";
-    QTest::newRow("GST empty time") << nmea(
+    QTest::newRow("GST empty time") << nmeaSentence(
         "GPGST,,1,2,3,4,5,6,7") << "GST GP t=- rms=1 major=2 minor=3 orient=4 dlat=5 dlon=6 dalt=7";
 
     // GSA
     QTest::newRow("GSA five of twelve")
-        << nmea("GPGSA,A,3,04,05,09,12,24,,,,,,,,2.5,1.3,2.1")
+        << nmeaSentence("GPGSA,A,3,04,05,09,12,24,,,,,,,,2.5,1.3,2.1")
         << "GSA GP A/3 ids=[4,5,9,12,24,-,-,-,-,-,-,-] pdop=2.5 hdop=1.3 vdop=2.1 "
            "sys=0 mode=1";
     QTest::newRow("GSA zero and empty DOPs")
-        << nmea("GPGSA,M,2,,,,,,,,,,,,,0.0,,0")
+        << nmeaSentence("GPGSA,M,2,,,,,,,,,,,,,0.0,,0")
         << "GSA GP M/2 ids=[-,-,-,-,-,-,-,-,-,-,-,-] pdop=- hdop=- vdop=- sys=0 "
            "mode=1";
     QTest::newRow("GSA 4.11 tagged")
@@ -366,7 +356,7 @@ void TestNmeaParser::records_data()
         << "GSA GN A/3 ids=[2,7,14,15,17,20,22,30,-,-,-,-] pdop=1.5 hdop=0.9 vdop=1.2 "
            "sys=1 mode=2";
     QTest::newRow("GSA 4.10 without tag block")
-        << nmea("GNGSA,A,3,13,27,37,,,,,,,,,,1.5,0.9,1.2,4")
+        << nmeaSentence("GNGSA,A,3,13,27,37,,,,,,,,,,1.5,0.9,1.2,4")
         << "GSA GN A/3 ids=[13,27,37,-,-,-,-,-,-,-,-,-] pdop=1.5 hdop=0.9 "
            "vdop=1.2 sys=4 mode=1";
     QTest::newRow("GSA tagged without system id")
@@ -381,29 +371,29 @@ void TestNmeaParser::records_data()
             ids.append(QString::number(i));
     }
     QTest::newRow("GSA 32 satellites")
-        << nmea(many + QStringLiteral(",1.1,2.2,3.3"))
+        << nmeaSentence(many + QStringLiteral(",1.1,2.2,3.3"))
         << QStringLiteral("GSA GP A/3 ids=[%1] pdop=1.1 hdop=2.2 vdop=3.3 sys=0 mode=1")
                .arg(ids.join(QLatin1Char(',')));
     QTest::newRow("GSA 32 satellites tagged")
         << tagged(many + QStringLiteral(",1.1,2.2,3.3,6"))
         << QStringLiteral("GSA GP A/3 ids=[%1] pdop=1.1 hdop=2.2 vdop=3.3 sys=6 mode=2")
                .arg(ids.join(QLatin1Char(',')));
-    QTest::newRow("GSA short") << nmea("GPGSA,A,1,,,,")
+    QTest::newRow("GSA short") << nmeaSentence("GPGSA,A,1,,,,")
                                << "GSA GP A/1 ids=[-] pdop=- hdop=- vdop=- sys=0 mode=1";
     QTest::newRow("GSA shorter than its layout")
         << tagged("GPGSA,A") << "GSA GP A/0 ids=[] pdop=- hdop=- vdop=- sys=0 mode=2";
     QTest::newRow("GSA id no number")
-        << nmea("GPGSA,A,3,x1,05,,,,,,,,,,,2.5,1.3,2.1")
+        << nmeaSentence("GPGSA,A,3,x1,05,,,,,,,,,,,2.5,1.3,2.1")
         << "GSA GP A/3 ids=[0,5,-,-,-,-,-,-,-,-,-,-] pdop=2.5 hdop=1.3 vdop=2.1 sys=0 "
            "mode=1";
 
     // GSV
     QTest::newRow("GSV four blocks")
-        << nmea("GPGSV,3,2,12,14,79,041,29,15,31,297,21,17,54,166,28,19,24,192,23")
+        << nmeaSentence("GPGSV,3,2,12,14,79,041,29,15,31,297,21,17,54,166,28,19,24,192,23")
         << "GSV GP 2/3 view=12 [14 79 41 29|15 31 297 21|17 54 166 28|19 24 192 23] "
            "signal=0 mode=1";
     QTest::newRow("GSV last with two")
-        << nmea("GPGSV,3,3,10,20,47,263,20,22,78,280,15")
+        << nmeaSentence("GPGSV,3,3,10,20,47,263,20,22,78,280,15")
         << "GSV GP 3/3 view=10 [20 47 263 20|22 78 280 15|- - - -|- - - -] signal=0 "
            "mode=1";
     QTest::newRow("GSV tagged signal id")
@@ -411,17 +401,17 @@ void TestNmeaParser::records_data()
         << "GSV GP 3/3 view=10 [20 47 263 20|22 78 280 15|- - - -|- - - -] signal=7 "
            "mode=2";
     QTest::newRow("GSV signal id, no tag")
-        << nmea("GPGSV,3,3,12,20,47,263,20,22,78,280,15,24,07,305,,30,57,127,31,0")
+        << nmeaSentence("GPGSV,3,3,12,20,47,263,20,22,78,280,15,24,07,305,,30,57,127,31,0")
         << "GSV GP 3/3 view=12 [20 47 263 20|22 78 280 15|24 7 305 -|30 57 127 31] "
            "signal=0 mode=1";
     QTest::newRow("GSV partial last block")
-        << nmea("GBGSV,1,1,03,13,19,043,17,27,38")
+        << nmeaSentence("GBGSV,1,1,03,13,19,043,17,27,38")
         << "GSV GB 1/1 view=3 [13 19 43 17|- - - -|- - - -|- - - -] signal=0 mode=1";
     QTest::newRow("GSV no elevation, azimuth")
-        << nmea("GLGSV,1,1,01,13,,,17")
+        << nmeaSentence("GLGSV,1,1,01,13,,,17")
         << "GSV GL 1/1 view=1 [13 - - 17|- - - -|- - - -|- - - -] signal=0 mode=1";
     QTest::newRow("GSV five blocks")
-        << nmea("GPGSV,1,1,05,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20")
+        << nmeaSentence("GPGSV,1,1,05,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20")
         << "GSV GP 1/1 view=5 [1 2 3 4|5 6 7 8|9 10 11 12|13 14 15 16] signal=0 mode=1";
     // Too short to hold a signal id: the message count is not read as one.
     QTest::newRow("GSV short") << tagged(
@@ -440,21 +430,21 @@ void TestNmeaParser::records_data()
 
     // HDG, the receiver's attitude sentence
     QTest::newRow("HDG")
-        << nmea("PKVXHDG,123519.50,45.5,1.5,-2.25,3,0.75,4")
+        << nmeaSentence("PKVXHDG,123519.50,45.5,1.5,-2.25,3,0.75,4")
         << "HDG PK t=123519.5 yaw=45.5 pitch=1.5 roll=-2.25 code=3 extra=0.75 sts=4 mode=1";
     QTest::newRow("HDG tagged, empty roll and status")
         << tagged("GPHDG,123519.50,45.5,1.5,,3,0.75,")
         << "HDG GP t=123519.5 yaw=45.5 pitch=1.5 roll=- code=3 "
            "extra=0.75 sts=0 mode=2";
-    QTest::newRow("HDG status 2.9")
-        << nmea("GPHDG,,,,,,,2.9") << "HDG GP t=- yaw=- pitch=- roll=- code=0 extra=- sts=2 mode=1";
-    QTest::newRow("HDG status -1, code 300") << nmea(
+    QTest::newRow("HDG status 2.9") << nmeaSentence(
+        "GPHDG,,,,,,,2.9") << "HDG GP t=- yaw=- pitch=- roll=- code=0 extra=- sts=2 mode=1";
+    QTest::newRow("HDG status -1, code 300") << nmeaSentence(
         "GPHDG,,,,,300,,-1") << "HDG GP t=- yaw=- pitch=- roll=- code=44 extra=- sts=255 mode=1";
-    QTest::newRow("HDG status nan")
-        << nmea("GPHDG,,,,,,,nan") << "HDG GP t=- yaw=- pitch=- roll=- code=0 extra=- sts=0 mode=1";
-    QTest::newRow("HDG status 1e300") << nmea(
+    QTest::newRow("HDG status nan") << nmeaSentence(
+        "GPHDG,,,,,,,nan") << "HDG GP t=- yaw=- pitch=- roll=- code=0 extra=- sts=0 mode=1";
+    QTest::newRow("HDG status 1e300") << nmeaSentence(
         "GPHDG,,,,,,,1e300") << "HDG GP t=- yaw=- pitch=- roll=- code=0 extra=- sts=0 mode=1";
-    QTest::newRow("HDG short") << nmea(
+    QTest::newRow("HDG short") << nmeaSentence(
         "PKVXHDG,123519") << "HDG PK t=123519 yaw=- pitch=- roll=- code=0 extra=- sts=0 mode=1";
 }
 
@@ -485,7 +475,7 @@ void TestNmeaParser::taggedAndPlainAgree()
     NMEAParser parser;
     QSignalSpy gsa(&parser, qOverload<GSA, NMEA_MODE>(&NMEAParser::sentenceIsReceived));
     QSignalSpy gsv(&parser, qOverload<GSV, NMEA_MODE>(&NMEAParser::sentenceIsReceived));
-    parser.parse(nmea(body));
+    parser.parse(nmeaSentence(body));
     parser.parse(tagged(body));
     QCOMPARE(gsa.count() + gsv.count(), 2);
     QSignalSpy& spy = gsa.isEmpty() ? gsv : gsa;
@@ -526,7 +516,8 @@ void TestNmeaParser::numbersReadAsQtReadsThem()
 {
     // The text sits in a double (altitude), a short (satellites) and an int (station) field.
     QFETCH(QString, text);
-    const QByteArray line = nmea(QStringLiteral("GPGGA,1,2,N,3,E,4,%1,6,%1,M,8,M,,%1").arg(text));
+    const QByteArray line
+        = nmeaSentence(QStringLiteral("GPGGA,1,2,N,3,E,4,%1,6,%1,M,8,M,,%1").arg(text));
     const bool empty = text == QLatin1String("notValid");
 
     NMEAParser parser;
@@ -549,11 +540,12 @@ void TestNmeaParser::numbersReadAsQtReadsThem()
 
 void TestNmeaParser::everySplitGivesTheSameRecords()
 {
-    const QByteArray stream = nmea("GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,")
+    const QByteArray stream
+        = nmeaSentence("GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,")
         + tagged("GPGSV,3,3,10,20,47,263,20,22,78,280,15,7") + QByteArray("garbage\n")
-        + nmea(QStringLiteral(
+        + nmeaSentence(QStringLiteral(
             "GPRMC,123519,A,4807.038,N,01131.000,E,010.0,084.4,230394,003.1,W,A\u00e9"))
-        + nmea("GPGSA,A,3,04,05,09,12,24,,,,,,,,2.5,1.3,2.1").replace("\r\n", "\n");
+        + nmeaSentence("GPGSA,A,3,04,05,09,12,24,,,,,,,,2.5,1.3,2.1").replace("\r\n", "\n");
     const QStringList whole = feed({stream});
     QCOMPARE(whole.size(), 9);
     for (int split = 0; split <= stream.size(); ++split)
@@ -566,7 +558,8 @@ void TestNmeaParser::everySplitGivesTheSameRecords()
 
 void TestNmeaParser::bigChunkReplacesBuffer()
 {
-    const QByteArray gga = nmea("GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,");
+    const QByteArray gga
+        = nmeaSentence("GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,");
     const QByteArray big = QByteArray(10500 - gga.size(), 'z') + gga;
     const QStringList entries = feed({"$GPGGA,123519,partial", big, gga});
     QCOMPARE(entries.size(), 3);
@@ -596,7 +589,7 @@ void TestNmeaParser::largeReadKeepsEveryLine()
     QByteArray stream;
     int sentences = 0;
     while (stream.size() < 3 * chunkSize + 100) {
-        stream += nmea(QStringLiteral("GPZDA,%1,01,01,2020,,").arg(100000 + sentences));
+        stream += nmeaSentence(QStringLiteral("GPZDA,%1,01,01,2020,,").arg(100000 + sentences));
         ++sentences;
     }
     NMEAParser parser;
@@ -622,7 +615,7 @@ void TestNmeaParser::capHoldsOverLongStreams()
     for (int i = 0; i < junk.size(); ++i)
         junk[i] = char('a' + i % 26);
     junk.append('\n');
-    const QByteArray zda = nmea("GPZDA,010000,01,01,2020,,");
+    const QByteArray zda = nmeaSentence("GPZDA,010000,01,01,2020,,");
     QList<QByteArray> chunks;
     for (int pos = 0; pos < junk.size(); pos += chunkSize)
         chunks.append(junk.mid(pos, chunkSize));
@@ -637,7 +630,7 @@ void TestNmeaParser::emptyChunkEmitsNothing()
 {
     NMEAParser parser;
     QSignalSpy lines(&parser, &NMEAParser::dataParsed);
-    const QByteArray line = nmea("GPGGA,123519,,,,,0,,,,,,,,");
+    const QByteArray line = nmeaSentence("GPGGA,123519,,,,,0,,,,,,,,");
     parser.parse(QByteArray());
     parser.parse(line.left(8));
     parser.parse(QByteArray());
@@ -649,7 +642,8 @@ void TestNmeaParser::emptyChunkEmitsNothing()
 
 void TestNmeaParser::clearBufferDropsPartialLine()
 {
-    const QByteArray gga = nmea("GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,");
+    const QByteArray gga
+        = nmeaSentence("GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,");
     NMEAParser parser;
     QSignalSpy lines(&parser, &NMEAParser::dataParsed);
     QSignalSpy records(&parser, qOverload<GGA>(&NMEAParser::sentenceIsReceived));
@@ -665,9 +659,9 @@ void TestNmeaParser::clearBufferDropsPartialLine()
 
 void TestNmeaParser::slotsMayClearOrFeedTheParser()
 {
-    const QByteArray a = nmea("GPZDA,010000,01,01,2020,,");
-    const QByteArray b = nmea("GPZDA,020000,01,01,2020,,");
-    const QByteArray c = nmea("GPZDA,030000,01,01,2020,,");
+    const QByteArray a = nmeaSentence("GPZDA,010000,01,01,2020,,");
+    const QByteArray b = nmeaSentence("GPZDA,020000,01,01,2020,,");
+    const QByteArray c = nmeaSentence("GPZDA,030000,01,01,2020,,");
     {
         // Clearing from a slot drops the rest of the chunk; later data parses normally.
         NMEAParser parser;

@@ -146,12 +146,17 @@ QString recordText(const HDG& r)
             QString::number(int(uchar(r.extraCode))), value(r.extraValue), letter(r.posSts));
 }
 
-void NmeaRecordLog::onLine(const QByteArray& line, INTERFACE_MODE protocol)
+QString lineEntry(const QByteArray& line, INTERFACE_MODE protocol)
 {
     QString text = QString::fromUtf8(line);
     text.replace(QLatin1Char('\r'), QLatin1String("\\r"))
         .replace(QLatin1Char('\n'), QLatin1String("\\n"));
-    entries.append(QStringLiteral("line%1 %2").arg(int(protocol)).arg(text));
+    return QStringLiteral("line%1 %2").arg(int(protocol)).arg(text);
+}
+
+void NmeaRecordLog::onLine(const QByteArray& line, INTERFACE_MODE protocol)
+{
+    entries.append(lineEntry(line, protocol));
 }
 
 QByteArray nmeaSentence(const QString& body, bool lowerHex)

@@ -9,6 +9,9 @@
 // "$", the body, "*", its checksum over the Latin-1 codes (0 outside Latin-1), CR LF.
 QByteArray nmeaSentence(const QString& body, bool lowerHex = false);
 
+// The log entry of one text line: "line<protocol> <text>", CR and LF shown as \r and \n.
+QString lineEntry(const QByteArray& line, INTERFACE_MODE protocol);
+
 // One-line texts of the NMEA records holding every field, so that tests can
 // compare whole records and show what differs. A value that is not valid reads "-".
 QString recordText(const GGA& r);

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -52,6 +53,10 @@ private slots:
     void firstPositionBecomesTheMean();
     void runningMean();
     void invalidPositionChangesNothing();
+    void positionOffTheEarthChangesNothing_data();
+    void positionOffTheEarthChangesNothing();
+    void positionsAtTheEdgesAreTaken_data();
+    void positionsAtTheEdgesAreTaken();
     void slidingWindow();
     void shrinkingTheWindow();
     void growingTheWindow();
@@ -164,6 +169,68 @@ void TestModel::invalidPositionChangesNothing()
     QCOMPARE(model.receiverRefCoordinates(), atAltitude(10));
     QCOMPARE(model.receiverCoordinates(), atAltitude(10));
     QCOMPARE(model.windowPointCount(), 1);
+}
+
+void TestModel::positionOffTheEarthChangesNothing_data()
+{
+    QTest::addColumn<GeoCoordinate>("position");
+    const double nan = std::nan("");
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("NaN latitude") << GeoCoordinate(nan, 0.25, 10.0);
+    QTest::newRow("NaN longitude") << GeoCoordinate(0.5, nan, 10.0);
+    QTest::newRow("NaN altitude") << atAltitude(nan);
+    QTest::newRow("infinite latitude") << GeoCoordinate(inf, 0.25, 10.0);
+    QTest::newRow("infinite longitude") << GeoCoordinate(0.5, -inf, 10.0);
+    QTest::newRow("infinite altitude") << atAltitude(inf);
+    // Finite, but the sums of the mean overflow or lose the other points.
+    QTest::newRow("huge altitude") << atAltitude(1e308);
+    QTest::newRow("altitude -1e9 m") << atAltitude(-1e9);
+    QTest::newRow("latitude beyond the pole") << GeoCoordinate(1.5708, 0.25, 10.0);
+    QTest::newRow("latitude 1e12 rad") << GeoCoordinate(1e12, 0.25, 10.0);
+    QTest::newRow("longitude beyond a turn") << GeoCoordinate(0.5, -6.2832, 10.0);
+}
+
+void TestModel::positionsAtTheEdgesAreTaken_data()
+{
+    QTest::addColumn<GeoCoordinate>("position");
+    const double pi = 3.141592653589793;
+    QTest::newRow("north pole") << GeoCoordinate(pi / 2, 0.0, 0.0);
+    QTest::newRow("south pole") << GeoCoordinate(-pi / 2, 0.0, 0.0);
+    QTest::newRow("longitude -2 pi") << GeoCoordinate(0.5, -2 * pi, 0.0);
+    QTest::newRow("geostationary height") << atAltitude(35786000.0);
+    QTest::newRow("below the sea") << atAltitude(-430.0);
+}
+
+void TestModel::positionsAtTheEdgesAreTaken()
+{
+    QFETCH(GeoCoordinate, position);
+    Model model;
+    QSignalSpy ref(&model, &Model::receiverRefCoordinatesChanged);
+    model.setReceiverCoordinates(position);
+    QCOMPARE(ref.count(), 1);
+    QCOMPARE(model.receiverRefCoordinates(), position);
+    QCOMPARE(model.windowPointCount(), 1);
+}
+
+void TestModel::positionOffTheEarthChangesNothing()
+{
+    // Such a point would spoil the running mean after it left the window.
+    QFETCH(GeoCoordinate, position);
+    Model model;
+    model.setMaxNumberPoints(3);
+    model.setReceiverCoordinates(atAltitude(10));
+    SignalLog log(&model);
+    model.setReceiverCoordinates(position);
+    QVERIFY(log.names.isEmpty());
+    QCOMPARE(model.receiverRefCoordinates(), atAltitude(10));
+    QCOMPARE(model.receiverCoordinates(), atAltitude(10));
+    QCOMPARE(model.windowPointCount(), 1);
+
+    for (double altitude : {20.0, 30.0, 40.0})
+        model.setReceiverCoordinates(atAltitude(altitude));
+    QVERIFY(std::fabs(model.receiverRefCoordinates().altitude - 30.0) < 1e-12);
+    QVERIFY(std::fabs(model.receiverRefCoordinates().latitude - 0.5) < 1e-15);
+    QVERIFY(std::fabs(model.receiverRefCoordinates().longitude - 0.25) < 1e-15);
 }
 
 void TestModel::slidingWindow()

@@ -972,6 +972,16 @@ void SentenceHandler::handleSentence(GSV sentence, NMEA_MODE nmeaMode)
             }
         }
     }
+    // A cycle holds at most four satellites a message. More means that its
+    // first message never came (a garbled number field): the collection then
+    // starts afresh instead of growing without end.
+    const int cycleCapacity = satellitesPerGsv * qMax(1, int(sentence.messageCount));
+    const auto collect = [&](SatNavSysEnum target, const SatelliteInfo& info) {
+        QVector<SatelliteInfo>& pending = pendingSatellites[target];
+        if (pending.size() >= cycleCapacity)
+            pending.clear();
+        pending.append(info);
+    };
     int empty = 0;
     for (int k = 0; k < satellitesPerGsv; ++k) {
         if (!sentence.satelliteIds[k].valid) {
@@ -980,10 +990,9 @@ void SentenceHandler::handleSentence(GSV sentence, NMEA_MODE nmeaMode)
         }
         if (tagged) {
             const QPair<SatNavSysEnum, int> mapped = remapSatelliteId(system, sentence.satelliteIds[k].value);
-            pendingSatellites[mapped.first].append(
-                satelliteFromTaggedGsv(sentence, mapped.first, k, mapped.second));
+            collect(mapped.first, satelliteFromTaggedGsv(sentence, mapped.first, k, mapped.second));
         } else {
-            pendingSatellites[system].append(satelliteFromGsv(sentence, system, k));
+            collect(system, satelliteFromGsv(sentence, system, k));
         }
         if (k == last) {
             emit setSatellites(system, mergeSatellites(pendingSatellites.take(system)));

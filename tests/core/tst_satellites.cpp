@@ -148,6 +148,8 @@ private slots:
     void satellites_data();
     void satellites();
     void nothingBeforeTheLastMessage();
+    void cycleWithoutItsFirstMessageStaysBounded_data();
+    void cycleWithoutItsFirstMessageStaysBounded();
     void binaryGroups_data();
     void binaryGroups();
     void clearRequestIsTakenOnce();
@@ -351,6 +353,47 @@ void TestSatellites::nothingBeforeTheLastMessage()
     rig.log.clear();
     rig.feed(nmea("GPGSV,3,3,09,09,10,10,30"));
     QCOMPARE(rig.satelliteEntries(), QStringList{"setSatellites(1; [9|10|10|30|-|L1||0|0|L1|0])"});
+}
+
+void TestSatellites::cycleWithoutItsFirstMessageStaysBounded_data()
+{
+    QTest::addColumn<QString>("head");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<bool>("tagged");
+    // The message number never reads 1: garbled, or empty (read as 0).
+    QTest::newRow("always message 2 of 3") << "GPGSV,3,2,12" << "GPGSV,3,3,12" << false;
+    QTest::newRow("empty message number") << "GPGSV,3,,12" << "GPGSV,3,3,12" << false;
+    QTest::newRow("tagged, SBAS numbers") << "GPGSV,3,2,12" << "GPGSV,3,3,12" << true;
+}
+
+// Satellites of messages that never reach a first message are not kept without end.
+void TestSatellites::cycleWithoutItsFirstMessageStaysBounded()
+{
+    QFETCH(QString, head);
+    QFETCH(QString, last);
+    QFETCH(bool, tagged);
+
+    Rig rig;
+    const auto feed = [&](const QString& body) {
+        const QByteArray sentence = nmeaSentence(body);
+        rig.feed(tagged ? kTagBlock + sentence : sentence);
+    };
+    int number = 1;
+    for (int message = 0; message < 500; ++message) {
+        QString body = head;
+        for (int k = 0; k < 4; ++k, ++number) {
+            // Tagged: GPS numbers 33 to 63 move to SBAS, the others stay GPS.
+            const int id = tagged ? 33 + number % 31 : number;
+            body += QStringLiteral(",%1,10,100,40").arg(tagged ? id + 1000 * (number % 2) : id);
+        }
+        feed(body);
+    }
+    QCOMPARE(rig.satelliteEntries(), QStringList());
+    feed(last + QStringLiteral(",40,10,100,40"));
+    const QStringList published = rig.satelliteEntries();
+    QVERIFY(!published.isEmpty());
+    for (const QString& entry : published)
+        QVERIFY2(entry.count(QLatin1Char(';')) <= 12, qPrintable(entry.left(200)));
 }
 
 void TestSatellites::binaryGroups_data()

@@ -7,6 +7,23 @@
 #include <cstring>
 #include <limits>
 
+namespace {
+
+// Empty when the fixed-point text is the one Qt writes, else what differs.
+QString differenceFromQt(double value, int precision)
+{
+    const QString expected = QString::number(value, 'f', precision);
+    const QString actual = ValueFormatter::toText(value, true, precision);
+    if (actual == expected)
+        return QString();
+    return QStringLiteral("%1 with %2 decimals: %3, Qt writes %4")
+        .arg(value, 0, 'g', 17)
+        .arg(precision)
+        .arg(actual, expected);
+}
+
+} // namespace
+
 class TestValueFormatter : public QObject
 {
     Q_OBJECT
@@ -102,13 +119,9 @@ void TestValueFormatter::fixedMatchesQtFormatting()
             break;
         }
         const int precision = random.bounded(0, 6);
-        const QString expected = QString::number(value, 'f', precision);
-        const QString actual = ValueFormatter::toText(value, true, precision);
-        if (actual != expected)
-            QFAIL(qPrintable(QStringLiteral("%1 with %2 decimals: %3, Qt writes %4")
-                                 .arg(value, 0, 'g', 17)
-                                 .arg(precision)
-                                 .arg(actual, expected)));
+        const QString difference = differenceFromQt(value, precision);
+        if (!difference.isEmpty())
+            QFAIL(qPrintable(difference));
         ++compared;
     }
     QVERIFY(compared > 15000);
@@ -127,13 +140,9 @@ void TestValueFormatter::fixedMatchesQtAtHighPrecision()
             value = std::round(value * std::pow(10.0, precision)) / std::pow(10.0, precision);
         else if (i % 3 == 1)
             value += 0.5 / std::pow(10.0, precision);
-        const QString expected = QString::number(value, 'f', precision);
-        const QString actual = ValueFormatter::toText(value, true, precision);
-        if (actual != expected)
-            QFAIL(qPrintable(QStringLiteral("%1 with %2 decimals: %3, Qt writes %4")
-                                 .arg(value, 0, 'g', 17)
-                                 .arg(precision)
-                                 .arg(actual, expected)));
+        const QString difference = differenceFromQt(value, precision);
+        if (!difference.isEmpty())
+            QFAIL(qPrintable(difference));
     }
 }
 

@@ -316,15 +316,15 @@ void KVXBinaryParser::parseNmeaText(const QByteArray& text)
         const int next = lines.indexOf('\n', start) + 1;
         const char* line = lines.constData() + start;
         const auto* nul = static_cast<const char*>(std::memchr(line, 0, size_t(next - start)));
-        parseNmeaLine(QString::fromUtf8(line, nul ? int(nul - line) : next - start));
+        parseNmeaLine(QByteArray(line, nul ? int(nul - line) : next - start));
         start = next;
     }
 }
 
-void KVXBinaryParser::parseNmeaLine(const QString& line)
+void KVXBinaryParser::parseNmeaLine(const QByteArray& line)
 {
-    emit dataParsed(line.toUtf8(), INTERFACE_BINARY);
-    // Checks, tag block and field parsing are the NMEA parser's; its own text
-    // report is not passed on, its record comes out as ours.
-    nmeaParser->parseLine(line);
+    emit dataParsed(NMEAParser::reportedText(line), INTERFACE_BINARY);
+    // Checks, tag block and field parsing are the NMEA parser's; its record
+    // comes out as ours.
+    nmeaParser->decodeLineBytes(line);
 }

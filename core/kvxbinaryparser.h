@@ -69,7 +69,7 @@ private:
     void handleNavigationFrame(quint8 id, const QByteArray& payload);
     void handleRawDataFrame(quint8 id, const QByteArray& payload);
     void parseNmeaText(const QByteArray& text);
-    void parseNmeaLine(const QString& line);
+    void parseNmeaLine(const QByteArray& line);
     template<class Decoder>
     void emitDecoded(const QByteArray& payload);
 

@@ -606,8 +606,30 @@ void NMEAParser::parseLineBytes(const QByteArray& line)
         parseLine(QString::fromUtf8(line));
         return;
     }
-    // Plain ASCII is its own UTF-8 text and its own Latin-1 image.
+    // Plain ASCII is its own UTF-8 text.
     emit dataParsed(line, INTERFACE_NMEA);
+    decodeAscii(line);
+}
+
+QByteArray NMEAParser::reportedText(const QByteArray& line)
+{
+    return isAscii(line) ? line : QString::fromUtf8(line).toUtf8();
+}
+
+void NMEAParser::decodeLineBytes(const QByteArray& line)
+{
+    if (isAscii(line)) {
+        decodeAscii(line);
+        return;
+    }
+    const QString text = QString::fromUtf8(line);
+    LatinLine bytes;
+    processSentence(sentenceOf(text, bytes));
+}
+
+void NMEAParser::decodeAscii(const QByteArray& line)
+{
+    // Plain ASCII is its own Latin-1 image.
     NmeaSentence s;
     s.data = line.constData();
     s.size = line.size();

@@ -59,9 +59,17 @@ signals:
     void sentenceIsReceived(GNS sentence);
 
 private:
+    // The binary frame reader reports the lines it carries itself.
+    friend class KVXBinaryParser;
+    // The text of a line of bytes as dataParsed reports it: valid UTF-8.
+    static QByteArray reportedText(const QByteArray& line);
+    // Checks and decodes one line of bytes without reporting it.
+    void decodeLineBytes(const QByteArray& line);
+
     void appendChunk(const QByteArray& data);
     void parseSlice(const QByteArray& data);
     void parseLineBytes(const QByteArray& line);
+    void decodeAscii(const QByteArray& line);
     void processSentence(NmeaSentence sentence);
     void dispatch(const char* type, const NmeaFieldList& fields, NMEA_MODE mode);
 

@@ -198,6 +198,8 @@ private slots:
     void framesWithoutMeaning();
     void nmeaTextInFrames_data();
     void nmeaTextInFrames();
+    void nmeaTextReadAsTheNmeaParserReadsIt_data();
+    void nmeaTextReadAsTheNmeaParserReadsIt();
     void nmeaTextModesAndRecords();
     void nmeaTextKeepsAtMostCapacity();
     void resetDropsPartialFrameAndText();
@@ -461,6 +463,40 @@ void TestKvxBinaryParser::nmeaTextInFrames()
             bytewise.parse(QByteArray(1, byte));
     }
     QCOMPARE(bytewiseLog.events, expected);
+}
+
+void TestKvxBinaryParser::nmeaTextReadAsTheNmeaParserReadsIt_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    const QString gga = QStringLiteral("GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,");
+    QTest::newRow("plain ASCII") << nmeaSentence(gga);
+    QTest::newRow("Latin-1 letter") << nmeaSentence(gga + QStringLiteral("\u00e9"));
+    QTest::newRow("letter outside Latin-1") << nmeaSentence(gga + QStringLiteral("\u20ac"));
+    QByteArray badUtf8 = nmeaSentence(QStringLiteral("GPZDA,201530.00,04,07,2002,00,00"));
+    badUtf8.insert(6, '\xff');
+    QTest::newRow("invalid UTF-8") << badUtf8;
+    QTest::newRow("tagged GSV") << "\\s:rcv1,c:1577836800*5B\\"
+            + nmeaSentence(QStringLiteral("GPGSV,1,1,01,05,45,120,42,7"));
+}
+
+// The same line gives the same text and record inside frames as on the NMEA
+// link; only the protocol of the text differs.
+void TestKvxBinaryParser::nmeaTextReadAsTheNmeaParserReadsIt()
+{
+    QFETCH(QByteArray, line);
+    NMEAParser nmeaParser;
+    NmeaRecordLog nmeaLog;
+    nmeaLog.attach(&nmeaParser);
+    nmeaParser.parse(line);
+    QVERIFY(!nmeaLog.entries.isEmpty());
+    QStringList expected = nmeaLog.entries;
+    expected.first().replace(0, 5, QStringLiteral("line1"));
+
+    KVXBinaryParser parser;
+    NmeaRecordLog log;
+    log.attach(&parser);
+    parser.parse(navigationFrame(2, line));
+    QCOMPARE(log.entries, expected);
 }
 
 void TestKvxBinaryParser::nmeaTextModesAndRecords()

@@ -169,23 +169,6 @@ void ValueFormatter::appendFixed(QByteArray& out, double value, int precision)
     out.append(buffer, int(writeFixed(buffer, value, precision) - buffer));
 }
 
-void ValueFormatter::appendGeneral(QByteArray& out, double value, int significantDigits)
-{
-    out.append(QByteArray::number(value, 'g', significantDigits));
-}
-
-void ValueFormatter::appendInteger(QByteArray& out, qint64 value, int fieldWidth)
-{
-    char buffer[kMaxIntegerText];
-    out.append(buffer, int(writeInteger(buffer, value, fieldWidth) - buffer));
-}
-
-void ValueFormatter::appendUnsigned(QByteArray& out, quint64 value)
-{
-    char buffer[24];
-    out.append(buffer, int(std::to_chars(buffer, buffer + sizeof buffer, value).ptr - buffer));
-}
-
 TextLineWriter::TextLineWriter(const char* format) : m_out(&m_own), m_format(format) {}
 
 TextLineWriter::TextLineWriter(TextLineWriter& outer, const char* format)

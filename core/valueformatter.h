@@ -16,13 +16,8 @@ public:
     // The value as a signed decimal, or an empty field when not valid.
     static QString toText(int value, bool valid);
 
-    // The same texts appended to a line under construction.
+    // The fixed-point text appended to a line under construction.
     static void appendFixed(QByteArray& out, double value, int precision);
-    // Six significant digits and the like ('g' notation).
-    static void appendGeneral(QByteArray& out, double value, int significantDigits);
-    // Zero-padded after the sign to at least `fieldWidth` characters, sign included.
-    static void appendInteger(QByteArray& out, qint64 value, int fieldWidth = 0);
-    static void appendUnsigned(QByteArray& out, quint64 value);
 };
 
 // Fills a text-line format such as "$RPOS_ECEF,%1,%2,%3,%4,%5\r\n": each value
@@ -41,6 +36,7 @@ public:
 
     // Fixed-point with `precision` decimals; an empty field when not valid.
     TextLineWriter& fixed(double value, bool valid, int precision);
+    // Six significant digits and the like ('g' notation).
     TextLineWriter& general(double value, int significantDigits);
     // A signed decimal; an empty field when not valid.
     Q_ALWAYS_INLINE TextLineWriter& integer(qint64 value, bool valid = true)
@@ -63,6 +59,7 @@ public:
         commit(out);
         return *this;
     }
+    // Zero-padded after the sign to at least `fieldWidth` characters, sign included.
     TextLineWriter& zeroPadded(qint64 value, int fieldWidth);
     TextLineWriter& unsignedInteger(quint64 value);
     TextLineWriter& text(const QByteArray& text);

@@ -22,6 +22,16 @@ QString differenceFromQt(double value, int precision)
         .arg(actual, expected);
 }
 
+// The text that one field of a line writer receives.
+template<class Write>
+QByteArray fieldText(Write write)
+{
+    TextLineWriter writer("%1");
+    write(writer);
+    writer.finish();
+    return writer.line();
+}
+
 } // namespace
 
 class TestValueFormatter : public QObject
@@ -175,9 +185,7 @@ void TestValueFormatter::integerText()
     QFETCH(int, value);
     QFETCH(QString, expected);
     QCOMPARE(ValueFormatter::toText(value, true), expected);
-    QByteArray line;
-    ValueFormatter::appendInteger(line, value);
-    QCOMPARE(line, expected.toLatin1());
+    QCOMPARE(fieldText([&](TextLineWriter& w) { w.integer(value); }), expected.toLatin1());
 }
 
 void TestValueFormatter::zeroPadding_data()
@@ -200,8 +208,7 @@ void TestValueFormatter::zeroPadding()
     QFETCH(qint64, value);
     QFETCH(int, digits);
     QFETCH(QByteArray, expected);
-    QByteArray line;
-    ValueFormatter::appendInteger(line, value, digits);
+    const QByteArray line = fieldText([&](TextLineWriter& w) { w.zeroPadded(value, digits); });
     QCOMPARE(line, expected);
     if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())
         QCOMPARE(line, QStringLiteral("%1").arg(int(value), digits, 10, QChar('0')).toLatin1());
@@ -223,9 +230,7 @@ void TestValueFormatter::generalText()
 {
     QFETCH(double, value);
     QFETCH(QByteArray, expected);
-    QByteArray line;
-    ValueFormatter::appendGeneral(line, value, 6);
-    QCOMPARE(line, expected);
+    QCOMPARE(fieldText([&](TextLineWriter& w) { w.general(value, 6); }), expected);
 }
 
 void TestValueFormatter::lineWriterFillsPlaceholdersInOrder()

@@ -91,13 +91,17 @@ void TestEngineLoopback::commandsGoOutOneAtATime()
     receiver->setBehaviour(MSG_DEBUG, 0, Behaviour::Late, 300);
     QSignalSpy values0(engine, &C::dbgByte0Changed);
     QSignalSpy values2(engine, &C::dbgByte2Changed);
+    // Counted when the late reply is handled, before the next command goes
+    // out: the receiver has had 300 ms to take any frame sent too early.
+    int framesAtFirstReply = -1;
+    connect(engine, &C::dbgByte0Changed, this,
+            [&] { framesAtFirstReply = receiver->receivedFrames().size(); });
     engine->requestDbgByte0();
     engine->requestDbgByte1();
     engine->requestDbgByte2();
 
-    QTest::qWait(150);
-    QCOMPARE(receiver->receivedFrames().size(), 1); // the others wait for the late reply
     QVERIFY(values2.wait(3000));
+    QCOMPARE(framesAtFirstReply, 1); // the others waited for the late reply
     QCOMPARE(values0.count(), 1);
     QCOMPARE(values0.at(0).at(0).toInt(), 0x10);
     QCOMPARE(values2.at(0).at(0).toInt(), 0x12);

@@ -206,8 +206,12 @@ void TestFirmwareReader::fileThatCannotBeWrittenEndsReading()
 void TestFirmwareReader::pageAfterStopIsNotWritten()
 {
     flash->onCommand(2, 3, [this] { reader->stop(); });
+    QSignalSpy pages(rig->engine, &C::firmwarePageReceived);
     reader->startReading(path("read.bin"));
-    QTest::qWait(300);
+    // Until the reply to page 3 has been handled, then a while for anything
+    // that a reader which did not stop would send.
+    QVERIFY(QTest::qWaitFor([&] { return pages.count() == 4; }, 5000));
+    QTest::qWait(100);
     QCOMPARE(pagesAsked(rig->receiver->receivedFrames()), upTo(4));
     QCOMPARE(fileContent(path("read.bin")), image.left(3 * kPage));
     QCOMPARE(spies->takeNew(), (QList<QByteArray>{"stepPassed", "stepPassed", "stepPassed"}));

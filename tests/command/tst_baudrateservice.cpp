@@ -202,9 +202,13 @@ void TestBaudRateService::startWhileSearchingMakesNoSecondSearch()
 
 void TestBaudRateService::stopDuringSettleStillSendsProbe()
 {
+    QSignalSpy probeErrors(controller->getBinaryConfigurator(), &BinaryConfigurator::requestError);
     service->startSearch();
     QTimer::singleShot(100, service.data(), &BaudRateService::stopSearch);
-    QTest::qWait(1200);
+    // The probe goes out and runs into its time-out; a search that still
+    // listened would then reopen the link, settle and probe again.
+    QVERIFY(probeErrors.wait(5000));
+    QTest::qWait(500);
     QCOMPARE(texts(*rates), (QStringList{"-1", "115200"}));
     QCOMPARE(results->count(), 0);
     QCOMPARE(line->log, QStringList{"3,0@115200"});

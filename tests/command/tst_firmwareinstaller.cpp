@@ -253,11 +253,7 @@ int TestFirmwareInstaller::outcomeCount() const
 
 bool TestFirmwareInstaller::waitForOutcome(int timeoutMs)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (outcomeCount() == 0 && clock.elapsed() < timeoutMs)
-        QTest::qWait(5);
-    return outcomeCount() > 0;
+    return QTest::qWaitFor([this] { return outcomeCount() > 0; }, timeoutMs);
 }
 
 void TestFirmwareInstaller::uploadsImage_data()

@@ -4,26 +4,12 @@
 
 #include <QByteArray>
 #include <QDataStream>
-#include <QDeadlineTimer>
 #include <QHostAddress>
 #include <QString>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <QtEndian>
-
-#include <functional>
-
-inline bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QTest::qWait(5);
-    }
-    return true;
-}
 
 // A port that was free a moment ago.
 inline quint16 freePort()
@@ -57,7 +43,7 @@ public:
     bool connectTo(quint16 port)
     {
         socket.connectToHost(QHostAddress::LocalHost, port);
-        return waitFor([this] { return socket.state() == QAbstractSocket::ConnectedState; });
+        return QTest::qWaitFor([this] { return socket.state() == QAbstractSocket::ConnectedState; });
     }
 
     // Connects and takes the greeting block.
@@ -68,12 +54,12 @@ public:
 
     bool waitForBytes(int count, int timeoutMs = 5000)
     {
-        return waitFor([&] { return received.size() >= count; }, timeoutMs);
+        return QTest::qWaitFor([&] { return received.size() >= count; }, timeoutMs);
     }
 
     bool waitForDisconnect(int timeoutMs = 5000)
     {
-        return waitFor([this] { return socket.state() == QAbstractSocket::UnconnectedState; },
+        return QTest::qWaitFor([this] { return socket.state() == QAbstractSocket::UnconnectedState; },
                        timeoutMs);
     }
 

@@ -1,6 +1,5 @@
 #include "support/fakereceiver.h"
 
-#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -10,16 +9,6 @@
 namespace {
 
 constexpr quint8 kSetBit = 0x80;
-
-// Runs the event loop until the condition holds or the time is up.
-bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition() && clock.elapsed() < timeoutMs)
-        QTest::qWait(5);
-    return condition();
-}
 
 bool isAcknowledgedAction(quint8 type, quint8 subId)
 {
@@ -74,7 +63,7 @@ bool FakeReceiver::hasClient() const
 
 bool FakeReceiver::waitForClient(int timeoutMs)
 {
-    return waitUntil([this] { return hasClient(); }, timeoutMs);
+    return QTest::qWaitFor([this] { return hasClient(); }, timeoutMs);
 }
 
 void FakeReceiver::disconnectClient()
@@ -272,7 +261,7 @@ void FakeReceiver::clearBehaviours()
 
 bool FakeReceiver::waitForFrames(int count, int timeoutMs)
 {
-    return waitUntil([this, count] { return m_frames.size() >= count; }, timeoutMs);
+    return QTest::qWaitFor([this, count] { return m_frames.size() >= count; }, timeoutMs);
 }
 
 QByteArray FakeReceiver::frame(quint8 type, quint8 id, const QByteArray& payload)

@@ -20,6 +20,8 @@ BaudRateService::BaudRateService(QWidget* parent)
     : QWidget(parent), baudRates{115200, 460800, 38400, 19200, 9600}, settleTimer(new QTimer(this))
 {
     settleTimer->setSingleShot(true);
+    // A coarse timer may fire up to 5 % early: the link gets its whole 200 ms.
+    settleTimer->setTimerType(Qt::PreciseTimer);
     settleTimer->setInterval(kSettleMs);
     connect(settleTimer, &QTimer::timeout, this, &BaudRateService::timeoutSetSerrialPort);
 }

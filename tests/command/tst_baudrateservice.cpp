@@ -74,6 +74,7 @@ private slots:
     void startWhileSearchingMakesNoSecondSearch_data();
     void startWhileSearchingMakesNoSecondSearch();
     void stopDuringSettleStillSendsProbe();
+    void settleTimeIsNeverShort();
     void searchRunsAgainAfterItEnded();
     void nothingWithoutController();
     void reopensLinkAtRate();
@@ -212,6 +213,16 @@ void TestBaudRateService::stopDuringSettleStillSendsProbe()
     QCOMPARE(texts(*rates), (QStringList{"-1", "115200"}));
     QCOMPARE(results->count(), 0);
     QCOMPARE(line->log, QStringList{"3,0@115200"});
+}
+
+void TestBaudRateService::settleTimeIsNeverShort()
+{
+    // Each try waits the whole 200 ms between reopening the link and the
+    // probe, however busy the machine: a coarse timer may cut it short by 5 %.
+    const QList<QTimer*> timers = service->findChildren<QTimer*>();
+    QCOMPARE(timers.size(), 1);
+    QCOMPARE(timers.first()->interval(), 200);
+    QCOMPARE(timers.first()->timerType(), Qt::PreciseTimer);
 }
 
 void TestBaudRateService::searchRunsAgainAfterItEnded()

@@ -328,8 +328,9 @@ void TestFakeReceiver::streamsChunksRepeatedly()
 
     client->buffer.clear();
     receiver->startStreaming({"x", "y"}, 5, false);
-    QTest::qWait(200);
-    QCOMPARE(client->rawBytes(2, 100), QByteArray("xy"));
+    QVERIFY(client->rawBytes(2, 3000).startsWith("xy"));
+    // Twenty more intervals: a stream that looped would have sent again.
+    QCOMPARE(client->rawBytes(3, 100), QByteArray("xy"));
 }
 
 QTEST_GUILESS_MAIN(TestFakeReceiver)

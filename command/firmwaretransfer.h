@@ -28,7 +28,6 @@ public:
     FirmwareTransfer(const FirmwareTransfer&) = delete;
     FirmwareTransfer& operator=(const FirmwareTransfer&) = delete;
 
-    BinaryConfigurator* engine() const { return m_engine; }
     // Another client's transfer runs on the engine.
     bool engineBusy() const;
 

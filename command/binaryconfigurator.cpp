@@ -730,13 +730,22 @@ void BinaryConfigurator::dropQueuedCommands()
 {
     if (payloadQueue.isEmpty())
         return;
-    const QByteArray payload = payloadQueue.head();
-    const MsgType type = typeQueue.head();
-    const unsigned char subId = subIdQueue.head();
-    payloadQueue.clear();
-    typeQueue.clear();
-    subIdQueue.clear();
-    enqueueCommand(payload, type, subId);
+    // A running firmware transfer has its next command queued behind those of
+    // pages: it waits for that command's outcome and would wait for ever.
+    const bool keepFirmware = firmwareTransferOwner != nullptr;
+    QQueue<QByteArray> payloads;
+    QQueue<MsgType> types;
+    QQueue<unsigned char> subIds;
+    for (int i = 0; i < payloadQueue.size(); ++i) {
+        if (i == 0 || (keepFirmware && typeQueue.at(i) == MSG_FIRMWARE)) {
+            payloads.enqueue(payloadQueue.at(i));
+            types.enqueue(typeQueue.at(i));
+            subIds.enqueue(subIdQueue.at(i));
+        }
+    }
+    payloadQueue.swap(payloads);
+    typeQueue.swap(types);
+    subIdQueue.swap(subIds);
 }
 
 void BinaryConfigurator::sendCommandNow(QByteArray payload, MsgType type, unsigned char subId)

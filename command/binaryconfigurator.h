@@ -176,7 +176,8 @@ public:
     bool clearSatellitesRequested = false;
     // The firmware installer or reader whose transfer runs now, if any. Both
     // take the page replies and the outcomes of firmware commands, which carry
-    // no sender, so only one of them may run at a time. The engine never reads it.
+    // no sender, so only one of them may run at a time. While it is set,
+    // dropQueuedCommands keeps the queued firmware commands.
     QObject* firmwareTransferOwner = nullptr;
 
     // For every value v in first..last: bit v % 8 of byte v / 8 of mask (0 beyond
@@ -194,7 +195,8 @@ public:
         return values;
     }
 
-    // Keeps only the command in flight; its reply is still credited to it.
+    // Keeps only the command in flight, whose reply is still credited to it,
+    // and the firmware commands of a transfer that runs.
     void dropQueuedCommands();
     // Writes one frame at once, outside the queue and without a time-out.
     void sendCommandNow(QByteArray payload, MsgType type, unsigned char subId);

@@ -65,6 +65,8 @@ private slots:
     void replyOnIdleEngineChangesNothing();
     void dropQueuedCommandsKeepsCommandInFlight();
     void dropQueuedCommandsOnIdleEngine();
+    void dropQueuedCommandsKeepsRunningTransfer_data();
+    void dropQueuedCommandsKeepsRunningTransfer();
     void requestAgainFromErrorHandlerSendsOnce();
     void requestFromDataHandlerIsSentAfterTheHead();
     void lateReplyIsCreditedToCommandInFlight();
@@ -260,6 +262,39 @@ void TestBinaryConfigurator::dropQueuedCommandsOnIdleEngine()
     engine->dropQueuedCommands();
     engine->requestDbgByte0();
     QCOMPARE(writer->frames.size(), 1);
+}
+
+void TestBinaryConfigurator::dropQueuedCommandsKeepsRunningTransfer_data()
+{
+    QTest::addColumn<bool>("transferRuns");
+    QTest::addColumn<QVector<RequestKey>>("sent");
+    QTest::newRow("no transfer") << false << QVector<RequestKey>{key(200, 0)};
+    QTest::newRow("a transfer runs")
+        << true << QVector<RequestKey>{key(200, 0), key(6, 130), key(6, 129)};
+}
+
+void TestBinaryConfigurator::dropQueuedCommandsKeepsRunningTransfer()
+{
+    QFETCH(bool, transferRuns);
+    QFETCH(QVector<RequestKey>, sent);
+    QObject transfer;
+    if (transferRuns)
+        engine->firmwareTransferOwner = &transfer;
+    engine->requestDbgByte0();
+    engine->writeNativeFirmwarePage(3, QByteArray(1024, 'p'));
+    engine->requestDbgByte1();
+    engine->eraseNativeFirmwareSector(1);
+    engine->requestDebugChannel();
+    engine->dropQueuedCommands();
+
+    source->reply(BMT_DATA, QByteArray(1, '\x01'));
+    source->reply(BMT_COMPLETED);
+    source->reply(BMT_COMPLETED);
+    QVector<RequestKey> keys;
+    for (const QByteArray& frame : std::as_const(writer->frames))
+        keys.append(keyOf(frame));
+    QCOMPARE(keys, sent);
+    engine->firmwareTransferOwner = nullptr;
 }
 
 void TestBinaryConfigurator::requestAgainFromErrorHandlerSendsOnce()

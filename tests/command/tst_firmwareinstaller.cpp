@@ -180,6 +180,8 @@ private slots:
     void readBackRunningRefusesInstallation();
     void installationRunningRefusesReadBack();
     void pageWithoutUploadIsIgnored();
+    void pageAttachingDuringUploadLeavesItRunning_data();
+    void pageAttachingDuringUploadLeavesItRunning();
 
 private:
     QString writeFile(const QByteArray& content, const QString& name = QStringLiteral("image.bin"));
@@ -632,6 +634,53 @@ void TestFirmwareInstaller::pageWithoutUploadIsIgnored()
     rig->engine->requestNativeFirmwarePage(1);
     QVERIFY(pages.wait(3000));
     QCOMPARE(spies->total(), 0);
+}
+
+void TestFirmwareInstaller::pageAttachingDuringUploadLeavesItRunning_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::addColumn<int>("atSubId"); // the command in flight when the other page queues
+    QTest::addColumn<int>("atNumber");
+    QTest::newRow("native, while writing") << 0 << 130 << 2;
+    QTest::newRow("user, while erasing") << 1 << 132 << 0;
+    QTest::newRow("user, while reading back") << 1 << 5 << 1;
+}
+
+void TestFirmwareInstaller::pageAttachingDuringUploadLeavesItRunning()
+{
+    QFETCH(int, target);
+    QFETCH(int, atSubId);
+    QFETCH(int, atNumber);
+
+    // A settings page asks for its values while an installation command is
+    // in flight, so the installation's next command is queued behind them;
+    // then the user opens another page, which drops the queued requests.
+    rig->receiver->setValue(MSG_CONFIGURATION, 2, QByteArray("\x00\xC2\x01\x00", 4));
+    flash->onCommand(quint8(atSubId), atNumber, [this] {
+        for (int i = 0; i < 3; ++i)
+            rig->engine->requestUart1BaudRate();
+    });
+    bool dropped = false;
+    connect(rig->receiver, &FakeReceiver::frameReceived, this, [&](const FakeReceiver::Frame& f) {
+        if (!dropped && f.type == MSG_CONFIGURATION) {
+            dropped = true;
+            rig->engine->dropQueuedCommands();
+        }
+    });
+    const QByteArray image = makeImage(5000, false);
+    start(image, static_cast<C::FrmLoadFile>(target));
+    QVERIFY(waitForOutcome());
+    QVERIFY(dropped);
+    QCOMPARE((*spies)["installationFinished"].count(), 1);
+    QCOMPARE(outcomeCount(), 1);
+    QCOMPARE(flash->content(FirmwareFlash::Area(target)).left(image.size()), image);
+    QCOMPARE(flash->selected(), target);
+
+    // The page's own requests were dropped as asked: one of the three went out.
+    int asked = 0;
+    for (const auto& frame : rig->receiver->receivedFrames())
+        asked += frame.type == MSG_CONFIGURATION;
+    QCOMPARE(asked, 1);
 }
 
 QTEST_GUILESS_MAIN(TestFirmwareInstaller)

@@ -80,6 +80,7 @@ private slots:
     void pageAfterStopIsNotWritten();
     void restartAfterStopIgnoresOldPage();
     void secondStartWhileRunningIsRefused();
+    void pageAttachingDuringReadingLeavesItRunning();
 
 private:
     QString path(const QString& name) const { return dir->filePath(name); }
@@ -239,6 +240,29 @@ void TestFirmwareReader::secondStartWhileRunningIsRefused()
     QCOMPARE(fileContent(path("read.bin")), image);
     QCOMPARE(fileContent(path("other.bin")), QByteArray("keep"));
     QCOMPARE(pagesAsked(rig->receiver->receivedFrames()), upTo(512));
+    QCOMPARE(spies->total(), 512);
+}
+
+void TestFirmwareReader::pageAttachingDuringReadingLeavesItRunning()
+{
+    // A page queues its requests while page 5 is read, so the read of page 6
+    // waits behind them; then another page attaches and drops what is queued.
+    rig->receiver->setValue(MSG_CONFIGURATION, 2, QByteArray("\x00\xC2\x01\x00", 4));
+    flash->onCommand(2, 5, [this] {
+        for (int i = 0; i < 3; ++i)
+            rig->engine->requestUart1BaudRate();
+    });
+    bool dropped = false;
+    connect(rig->receiver, &FakeReceiver::frameReceived, this, [&](const FakeReceiver::Frame& f) {
+        if (!dropped && f.type == MSG_CONFIGURATION) {
+            dropped = true;
+            rig->engine->dropQueuedCommands();
+        }
+    });
+    reader->startReading(path("read.bin"));
+    QVERIFY((*spies)["readingFinished"].wait(30000));
+    QVERIFY(dropped);
+    QCOMPARE(fileContent(path("read.bin")), image);
     QCOMPARE(spies->total(), 512);
 }
 

@@ -3,6 +3,7 @@
 #include "support/engineloopback.h"
 #include "support/firmwareflash.h"
 #include "support/signalspies.h"
+#include "support/waituntil.h"
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>
@@ -255,7 +256,7 @@ int TestFirmwareInstaller::outcomeCount() const
 
 bool TestFirmwareInstaller::waitForOutcome(int timeoutMs)
 {
-    return QTest::qWaitFor([this] { return outcomeCount() > 0; }, timeoutMs);
+    return waitUntil([this] { return outcomeCount() > 0; }, timeoutMs);
 }
 
 void TestFirmwareInstaller::uploadsImage_data()
@@ -512,7 +513,7 @@ void TestFirmwareInstaller::refusesImageBeforeAnyCommand()
 
     // Refusing left nothing behind: a good image goes through after it.
     start(makeImage(3000, false), C::USER);
-    QVERIFY(QTest::qWaitFor([this] { return outcomeCount() == 2; }, 5000));
+    QVERIFY(waitUntil([this] { return outcomeCount() == 2; }, 5000));
     QCOMPARE((*spies)["installationFinished"].count(), 1);
 }
 
@@ -606,7 +607,7 @@ void TestFirmwareInstaller::readBackRunningRefusesInstallation()
 
     // With the read-back over, the installation may start.
     start(makeImage(3000, false), C::USER);
-    QVERIFY(QTest::qWaitFor([this] { return (*spies)["installationFinished"].count() == 1; }, 5000));
+    QVERIFY(waitUntil([this] { return (*spies)["installationFinished"].count() == 1; }, 5000));
 }
 
 void TestFirmwareInstaller::installationRunningRefusesReadBack()

@@ -2,6 +2,7 @@
 #include "support/engineloopback.h"
 #include "support/firmwareflash.h"
 #include "support/signalspies.h"
+#include "support/waituntil.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -211,7 +212,7 @@ void TestFirmwareReader::pageAfterStopIsNotWritten()
     reader->startReading(path("read.bin"));
     // Until the reply to page 3 has been handled, then a while for anything
     // that a reader which did not stop would send.
-    QVERIFY(QTest::qWaitFor([&] { return pages.count() == 4; }, 5000));
+    QVERIFY(waitUntil([&] { return pages.count() == 4; }, 5000));
     QTest::qWait(100);
     QCOMPARE(pagesAsked(rig->receiver->receivedFrames()), upTo(4));
     QCOMPARE(fileContent(path("read.bin")), image.left(3 * kPage));

@@ -2,6 +2,8 @@
 
 // A loopback TCP client of the replay server, shared by the replay tests.
 
+#include "tests/support/waituntil.h"
+
 #include <QByteArray>
 #include <QDataStream>
 #include <QHostAddress>
@@ -43,7 +45,7 @@ public:
     bool connectTo(quint16 port)
     {
         socket.connectToHost(QHostAddress::LocalHost, port);
-        return QTest::qWaitFor([this] { return socket.state() == QAbstractSocket::ConnectedState; });
+        return waitUntil([this] { return socket.state() == QAbstractSocket::ConnectedState; });
     }
 
     // Connects and takes the greeting block.
@@ -54,12 +56,12 @@ public:
 
     bool waitForBytes(int count, int timeoutMs = 5000)
     {
-        return QTest::qWaitFor([&] { return received.size() >= count; }, timeoutMs);
+        return waitUntil([&] { return received.size() >= count; }, timeoutMs);
     }
 
     bool waitForDisconnect(int timeoutMs = 5000)
     {
-        return QTest::qWaitFor([this] { return socket.state() == QAbstractSocket::UnconnectedState; },
+        return waitUntil([this] { return socket.state() == QAbstractSocket::UnconnectedState; },
                        timeoutMs);
     }
 

@@ -173,7 +173,7 @@ void TestMainWindow::listensOn5001AndGreets()
 {
     // Another program may hold the port for a while; a Return in the port
     // field tries again, as a user would.
-    QVERIFY2(QTest::qWaitFor(
+    QVERIFY2(waitUntil(
                  [&] {
                      if (window->listeningPort() != 5001)
                          setPortField("5001");

@@ -66,7 +66,7 @@ void TestServer::greetsEachClient()
     QCOMPARE(first.takeBlock(), QString("Server Response: Connected!"));
 
     QVERIFY(second.connectAndGreet(port));
-    QVERIFY(QTest::qWaitFor([&] { return server->clientCount() == 2; }));
+    QVERIFY(waitUntil([&] { return server->clientCount() == 2; }));
 }
 
 void TestServer::blockInPiecesGetsOneReply_data()
@@ -189,7 +189,7 @@ void TestServer::rawBytesGoToAllClientsUnchanged()
     ReplayClient b;
     QVERIFY(a.connectAndGreet(port));
     QVERIFY(b.connectAndGreet(port));
-    QVERIFY(QTest::qWaitFor([&] { return server->clientCount() == 2; }));
+    QVERIFY(waitUntil([&] { return server->clientCount() == 2; }));
     const QByteArray data = QByteArray("\xB5\x62\x00\xFF line\r\n", 12);
     qint64 clients = -1;
     qint64 written = -1;
@@ -231,7 +231,7 @@ void TestServer::indexedWritesOutsideTheListDoNothing()
     QFETCH(bool, inside);
     ReplayClient client;
     QVERIFY(client.connectAndGreet(port));
-    QVERIFY(QTest::qWaitFor([&] { return server->clientCount() == 1; }));
+    QVERIFY(waitUntil([&] { return server->clientCount() == 1; }));
     QCOMPARE(server->writeToClientAt(index, "raw", 3), inside ? qint64(3) : qint64(-1));
     server->sendToClientAt(index, "note");
     if (inside) {
@@ -249,7 +249,7 @@ void TestServer::sendTextToAllWritesLengthAndText()
 {
     ReplayClient client;
     QVERIFY(client.connectAndGreet(port));
-    QVERIFY(QTest::qWaitFor([&] { return server->clientCount() == 1; }));
+    QVERIFY(waitUntil([&] { return server->clientCount() == 1; }));
     qint64 clients = 0;
     qint64 written = 0;
     server->sendTextToAll("Hi", &clients, &written);
@@ -266,7 +266,7 @@ void TestServer::clientThatDoesNotReadIsDropped()
     QTcpSocket idle; // connects and never reads
     idle.setReadBufferSize(1);
     idle.connectToHost(QHostAddress::LocalHost, port);
-    QVERIFY(QTest::qWaitFor([&] { return server->clientCount() == 2; }));
+    QVERIFY(waitUntil([&] { return server->clientCount() == 2; }));
 
     const QByteArray chunk(1024 * 1024, 'z');
     const qint64 cap = 8 * Server::maxUnsentBytes;
@@ -276,7 +276,7 @@ void TestServer::clientThatDoesNotReadIsDropped()
         server->writeRawToAll(chunk.constData(), chunk.size(), nullptr, nullptr);
         sent += chunk.size();
         // The reading client takes everything before the next chunk.
-        QVERIFY(QTest::qWaitFor(
+        QVERIFY(waitUntil(
             [&] {
                 taken += reader.received.size();
                 reader.received.clear();
@@ -290,21 +290,21 @@ void TestServer::clientThatDoesNotReadIsDropped()
     idle.setReadBufferSize(0);
     QObject::connect(&idle, &QTcpSocket::readyRead, [&] { idle.readAll(); });
     idle.readAll();
-    QVERIFY(QTest::qWaitFor([&] { return idle.state() == QAbstractSocket::UnconnectedState; }, 20000));
+    QVERIFY(waitUntil([&] { return idle.state() == QAbstractSocket::UnconnectedState; }, 20000));
 
     // The client that reads goes on receiving.
     reader.received.clear();
     server->writeRawToAll("after", 5, nullptr, nullptr);
-    QVERIFY(QTest::qWaitFor([&] { return reader.received.endsWith("after"); }));
+    QVERIFY(waitUntil([&] { return reader.received.endsWith("after"); }));
 }
 
 void TestServer::disconnectedClientLeavesTheList()
 {
     auto client = std::make_unique<ReplayClient>();
     QVERIFY(client->connectAndGreet(port));
-    QVERIFY(QTest::qWaitFor([&] { return server->clientCount() == 1; }));
+    QVERIFY(waitUntil([&] { return server->clientCount() == 1; }));
     client.reset();
-    QVERIFY(QTest::qWaitFor([&] { return server->clientCount() == 0; }));
+    QVERIFY(waitUntil([&] { return server->clientCount() == 0; }));
     qint64 clients = -1;
     server->writeRawToAll("x", 1, &clients, nullptr);
     QCOMPARE(clients, qint64(0));
@@ -314,7 +314,7 @@ void TestServer::restartDropsClients()
 {
     ReplayClient client;
     QVERIFY(client.connectAndGreet(port));
-    QVERIFY(QTest::qWaitFor([&] { return server->clientCount() == 1; }));
+    QVERIFY(waitUntil([&] { return server->clientCount() == 1; }));
     server->InitFromPort(0);
     QCOMPARE(server->clientCount(), 0);
     QVERIFY(client.waitForDisconnect());
@@ -343,7 +343,7 @@ void TestServer::destroyingWithClientsIsClean()
     ReplayClient b;
     QVERIFY(a.connectAndGreet(port));
     QVERIFY(b.connectAndGreet(port));
-    QVERIFY(QTest::qWaitFor([&] { return server->clientCount() == 2; }));
+    QVERIFY(waitUntil([&] { return server->clientCount() == 2; }));
     a.socket.write(textBlock("half").left(5)); // one block still incomplete
     a.socket.flush();
     QTest::qWait(30);

@@ -1,4 +1,5 @@
 #include "support/fakereceiver.h"
+#include "support/waituntil.h"
 
 #include <QHostAddress>
 #include <QTcpServer>
@@ -63,7 +64,7 @@ bool FakeReceiver::hasClient() const
 
 bool FakeReceiver::waitForClient(int timeoutMs)
 {
-    return QTest::qWaitFor([this] { return hasClient(); }, timeoutMs);
+    return waitUntil([this] { return hasClient(); }, timeoutMs);
 }
 
 void FakeReceiver::disconnectClient()
@@ -261,7 +262,7 @@ void FakeReceiver::clearBehaviours()
 
 bool FakeReceiver::waitForFrames(int count, int timeoutMs)
 {
-    return QTest::qWaitFor([this, count] { return m_frames.size() >= count; }, timeoutMs);
+    return waitUntil([this, count] { return m_frames.size() >= count; }, timeoutMs);
 }
 
 QByteArray FakeReceiver::frame(quint8 type, quint8 id, const QByteArray& payload)

@@ -656,22 +656,11 @@ void TestFirmwareInstaller::pageAttachingDuringUploadLeavesItRunning()
     // A settings page asks for its values while an installation command is
     // in flight, so the installation's next command is queued behind them;
     // then the user opens another page, which drops the queued requests.
-    rig->receiver->setValue(MSG_CONFIGURATION, 2, QByteArray("\x00\xC2\x01\x00", 4));
-    flash->onCommand(quint8(atSubId), atNumber, [this] {
-        for (int i = 0; i < 3; ++i)
-            rig->engine->requestUart1BaudRate();
-    });
-    bool dropped = false;
-    connect(rig->receiver, &FakeReceiver::frameReceived, this, [&](const FakeReceiver::Frame& f) {
-        if (!dropped && f.type == MSG_CONFIGURATION) {
-            dropped = true;
-            rig->engine->dropQueuedCommands();
-        }
-    });
+    flash->onCommand(quint8(atSubId), atNumber, [this] { rig->queuePageRequestsDroppedByNextPage(); });
     const QByteArray image = makeImage(5000, false);
     start(image, static_cast<C::FrmLoadFile>(target));
     QVERIFY(waitForOutcome());
-    QVERIFY(dropped);
+    QVERIFY(rig->pageRequestsDropped());
     QCOMPARE((*spies)["installationFinished"].count(), 1);
     QCOMPARE(outcomeCount(), 1);
     QCOMPARE(flash->content(FirmwareFlash::Area(target)).left(image.size()), image);

@@ -248,21 +248,10 @@ void TestFirmwareReader::pageAttachingDuringReadingLeavesItRunning()
 {
     // A page queues its requests while page 5 is read, so the read of page 6
     // waits behind them; then another page attaches and drops what is queued.
-    rig->receiver->setValue(MSG_CONFIGURATION, 2, QByteArray("\x00\xC2\x01\x00", 4));
-    flash->onCommand(2, 5, [this] {
-        for (int i = 0; i < 3; ++i)
-            rig->engine->requestUart1BaudRate();
-    });
-    bool dropped = false;
-    connect(rig->receiver, &FakeReceiver::frameReceived, this, [&](const FakeReceiver::Frame& f) {
-        if (!dropped && f.type == MSG_CONFIGURATION) {
-            dropped = true;
-            rig->engine->dropQueuedCommands();
-        }
-    });
+    flash->onCommand(2, 5, [this] { rig->queuePageRequestsDroppedByNextPage(); });
     reader->startReading(path("read.bin"));
     QVERIFY((*spies)["readingFinished"].wait(30000));
-    QVERIFY(dropped);
+    QVERIFY(rig->pageRequestsDropped());
     QCOMPARE(fileContent(path("read.bin")), image);
     QCOMPARE(spies->total(), 512);
 }

@@ -30,3 +30,20 @@ bool EngineLoopback::connectLink()
         return false;
     return receiver->waitForClient();
 }
+
+void EngineLoopback::queuePageRequestsDroppedByNextPage()
+{
+    receiver->setValue(MSG_CONFIGURATION, 2, QByteArray("\x00\xC2\x01\x00", 4));
+    if (!m_dropping) {
+        m_dropping = true;
+        QObject::connect(receiver, &FakeReceiver::frameReceived, engine,
+                         [this](const FakeReceiver::Frame& frame) {
+                             if (!m_dropped && frame.type == MSG_CONFIGURATION) {
+                                 m_dropped = true;
+                                 engine->dropQueuedCommands();
+                             }
+                         });
+    }
+    for (int i = 0; i < 3; ++i)
+        engine->requestUart1BaudRate();
+}

@@ -19,8 +19,19 @@ public:
     // Listens, opens the link and waits until the receiver has its client.
     bool connectLink();
 
+    // What settings pages do to the engine while something else runs: one
+    // page queues three requests (call it while a command is in flight, so
+    // that they wait in the queue); once the first reaches the receiver, the
+    // user opens another page, which drops what is still queued.
+    void queuePageRequestsDroppedByNextPage();
+    bool pageRequestsDropped() const { return m_dropped; }
+
     FakeReceiver* receiver;
     SocketReader* link;
     ParserProxy* parser;
     BinaryConfigurator* engine;
+
+private:
+    bool m_dropping = false;
+    bool m_dropped = false;
 };

@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
     build-essential cmake pkg-config
     qtbase5-dev qttools5-dev qttools5-dev-tools libqt5serialport5-dev libqt5webkit5-dev
-    fonts-dejavu-core socat
+    fonts-dejavu-core socat ccache xvfb xauth imagemagick libjs-leaflet
 )
 missing=()
 for p in "${packages[@]}"; do

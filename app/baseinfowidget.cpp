@@ -49,9 +49,7 @@ BaseInfoWidget::~BaseInfoWidget()
 
 void BaseInfoWidget::setController(Controller* in_controller)
 {
-    for (const QMetaObject::Connection& connection : qAsConst(connections))
-        disconnect(connection);
-    connections.clear();
+    TextWindows::disconnectAll(connections);
     controller = in_controller;
     if (controller) {
         SentenceHandler* handler = controller->getSentenceHandler();

@@ -27,9 +27,7 @@ NMEALogWidget::~NMEALogWidget()
 
 void NMEALogWidget::setController(Controller* in_controller)
 {
-    for (const QMetaObject::Connection& connection : qAsConst(connections))
-        disconnect(connection);
-    connections.clear();
+    TextWindows::disconnectAll(connections);
     controller = in_controller;
     if (!controller)
         return;

@@ -53,9 +53,7 @@ SatelliteTablesWidget::~SatelliteTablesWidget()
 
 void SatelliteTablesWidget::setController(Controller* in_controller)
 {
-    for (const QMetaObject::Connection& connection : qAsConst(connections))
-        disconnect(connection);
-    connections.clear();
+    TextWindows::disconnectAll(connections);
     controller = in_controller;
     if (!controller)
         return;

@@ -55,4 +55,11 @@ void setStyleSheetIfChanged(QWidget* widget, const QString& styleSheet)
         widget->setStyleSheet(styleSheet);
 }
 
+void disconnectAll(QVector<QMetaObject::Connection>& connections)
+{
+    for (const QMetaObject::Connection& connection : qAsConst(connections))
+        QObject::disconnect(connection);
+    connections.clear();
+}
+
 } // namespace TextWindows

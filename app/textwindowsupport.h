@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QMetaObject>
 #include <QString>
+#include <QVector>
 
 class QWidget;
 
@@ -21,5 +23,8 @@ QString asSingleLine(QString text);
 // Restyling a widget costs ten times more than comparing the sheets, and the
 // fields are written for every received sentence.
 void setStyleSheetIfChanged(QWidget* widget, const QString& styleSheet);
+
+// Undoes the connections a window made to its previous Controller's objects.
+void disconnectAll(QVector<QMetaObject::Connection>& connections);
 
 } // namespace TextWindows

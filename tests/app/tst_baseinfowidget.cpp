@@ -11,6 +11,7 @@
 #include "support/nmearecordtext.h"
 #include "support/ptypair.h"
 #include "support/receiverloopback.h"
+#include "support/textviewprobes.h"
 #include "support/waituntil.h"
 
 #include <QLabel>
@@ -23,22 +24,6 @@
 #include <limits>
 
 namespace {
-
-// Counts the restyles of a shown widget: each style sheet set on it restyles it.
-class StyleChangeCounter : public QObject
-{
-public:
-    explicit StyleChangeCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::StyleChange)
-            ++count;
-        return false;
-    }
-};
 
 const QString kBlack = QStringLiteral("color: black");
 const QString kGray = QStringLiteral("color: gray");

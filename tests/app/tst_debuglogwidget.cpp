@@ -5,26 +5,12 @@
 #include "core/controller.h"
 #include "core/parserproxy.h"
 #include "support/receiverloopback.h"
+#include "support/textviewprobes.h"
 #include "support/waituntil.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTextBlock>
 #include <QtTest>
-
-namespace {
-
-QStringList blocks(const QPlainTextEdit* view)
-{
-    QStringList texts;
-    if (view->document()->isEmpty() && view->document()->blockCount() == 1)
-        return texts;
-    for (QTextBlock b = view->document()->begin(); b.isValid(); b = b.next())
-        texts << b.text();
-    return texts;
-}
-
-} // namespace
 
 class TestDebugLogWidget : public QObject
 {
@@ -83,7 +69,7 @@ void TestDebugLogWidget::exampleTable()
     line(R"(Debug:{"DebugTable":[{"A":[1,22]},{"Name":["x","@","yy"]}]})" "\r\n");
     QCOMPARE(tableLines(), (QStringList{" A | Name | ", "------------", " 1 |    x | ",
                                         "22 | ---- | ", "   |   yy | "}));
-    QVERIFY(blocks(log()).isEmpty());
+    QVERIFY(textBlocks(log()).isEmpty());
 }
 
 void TestDebugLogWidget::prefixInAnyCase_data()
@@ -101,7 +87,7 @@ void TestDebugLogWidget::prefixInAnyCase()
     line(prefix + R"({"DebugTable":[{"T":["v"]}]})");
     QCOMPARE(tableLines(), (QStringList{"T | ", "----", "v | "}));
     line(prefix + " free text\r\n", INTERFACE_BINARY);
-    QCOMPARE(blocks(log()), QStringList{QString::fromLatin1(prefix + " free text")});
+    QCOMPARE(textBlocks(log()), QStringList{QString::fromLatin1(prefix + " free text")});
 }
 
 void TestDebugLogWidget::otherLinesIgnored()
@@ -109,8 +95,8 @@ void TestDebugLogWidget::otherLinesIgnored()
     line("$GPGGA,1*00\r\n");
     line(" Debug: leading blank\r\n");
     line("Debug without colon\r\n");
-    QVERIFY(blocks(log()).isEmpty());
-    QVERIFY(blocks(table()).isEmpty());
+    QVERIFY(textBlocks(log()).isEmpty());
+    QVERIFY(textBlocks(table()).isEmpty());
 }
 
 void TestDebugLogWidget::plainTextGoesToLog()
@@ -118,8 +104,8 @@ void TestDebugLogWidget::plainTextGoesToLog()
     line("Debug: channel 3 lost lock  \r\n");
     line("Debug:{not json\r\n");
     line("Debug:");
-    QCOMPARE(blocks(log()), (QStringList{"Debug: channel 3 lost lock", "Debug:{not json", "Debug:"}));
-    QVERIFY(blocks(table()).isEmpty());
+    QCOMPARE(textBlocks(log()), (QStringList{"Debug: channel 3 lost lock", "Debug:{not json", "Debug:"}));
+    QVERIFY(textBlocks(table()).isEmpty());
 }
 
 void TestDebugLogWidget::jsonOfWrongShape_data()
@@ -138,7 +124,7 @@ void TestDebugLogWidget::jsonOfWrongShape()
     line("Debug:" + json + "\r\n");
     QCOMPARE(table()->document()->blockCount(), 2);
     QCOMPARE(table()->toPlainText(), QStringLiteral("\n"));
-    QVERIFY(blocks(log()).isEmpty());
+    QVERIFY(textBlocks(log()).isEmpty());
 }
 
 void TestDebugLogWidget::elementsThatAreNotObjects()
@@ -240,7 +226,7 @@ void TestDebugLogWidget::linesFromTheLink()
     nmea.receiver.sendNmeaText("$GPGGA,,,,,,0,,,,,,,,*66\r\nDebug: restart\r\n"
                                "debug:{\"DebugTable\":[{\"Ch\":[1,2]}]}\r\n");
     QVERIFY(waitUntil([&] { return table()->document()->blockCount() == 4; }));
-    QCOMPARE(blocks(log()), QStringList{"Debug: restart"});
+    QCOMPARE(textBlocks(log()), QStringList{"Debug: restart"});
     QCOMPARE(tableLines(), (QStringList{"Ch | ", "-----", " 1 | ", " 2 | "}));
 
     ReceiverLoopback binary(INTERFACE_BINARY);
@@ -248,15 +234,15 @@ void TestDebugLogWidget::linesFromTheLink()
     widget->setController(&binary.controller);
     nmea.receiver.sendNmeaText("Debug: from the old link\r\n");
     binary.receiver.sendNmeaInFrame("Debug: in a frame\r\n", 1);
-    QVERIFY(waitUntil([&] { return blocks(log()).size() == 2; }));
-    QCOMPARE(blocks(log()).last(), QStringLiteral("Debug: in a frame"));
+    QVERIFY(waitUntil([&] { return textBlocks(log()).size() == 2; }));
+    QCOMPARE(textBlocks(log()).last(), QStringLiteral("Debug: in a frame"));
 
     widget->setController(nullptr);
     binary.receiver.sendNmeaInFrame("Debug: after\r\nDebug: last\r\n", 1);
     // Something else listening sees the lines arrive; the window does not.
     QSignalSpy lines(binary.controller.getParserProxy(), &iParser::dataParsed);
     QVERIFY(waitUntil([&] { return lines.size() == 2; }));
-    QCOMPARE(blocks(log()).size(), 2);
+    QCOMPARE(textBlocks(log()).size(), 2);
 }
 
 QTEST_MAIN(TestDebugLogWidget)

@@ -12,6 +12,7 @@
 #include "support/nmearecordtext.h"
 #include "support/payloadbuilder.h"
 #include "support/receiverloopback.h"
+#include "support/textviewprobes.h"
 #include "support/waituntil.h"
 
 #include <QFileDialog>
@@ -21,21 +22,10 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QTextBlock>
 #include <QToolButton>
 #include <QtTest>
 
 namespace {
-
-QStringList blocks(const QPlainTextEdit* view)
-{
-    QStringList texts;
-    if (view->document()->isEmpty() && view->document()->blockCount() == 1)
-        return texts;
-    for (QTextBlock b = view->document()->begin(); b.isValid(); b = b.next())
-        texts << b.text();
-    return texts;
-}
 
 QByteArray readFile(const QString& path)
 {
@@ -61,21 +51,6 @@ QString asBlock(QString text)
     }
     return text;
 }
-
-class StyleChangeCounter : public QObject
-{
-public:
-    explicit StyleChangeCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::StyleChange)
-            ++count;
-        return false;
-    }
-};
 
 QByteArray gsvFullEntry(quint8 system, quint8 id, quint16 azimuth, quint8 elevation, quint8 snr1,
                         quint8 snr2, quint8 used)
@@ -206,7 +181,7 @@ void TestNMEALogWidget::debugLinesLeftOut()
     QFETCH(bool, shown);
     widget->dataRead(line, INTERFACE_NMEA);
     widget->dataRead(line, INTERFACE_BINARY);
-    QCOMPARE(blocks(messages()).size(), shown ? 2 : 0);
+    QCOMPARE(textBlocks(messages()).size(), shown ? 2 : 0);
 }
 
 void TestNMEALogWidget::colourByMode()
@@ -218,7 +193,7 @@ void TestNMEALogWidget::colourByMode()
     widget->dataRead("other\r\n", INTERFACE_NONE);
     widget->dataRead("undefined\r\n", INTERFACE_MODE(-1));
     QCOMPARE(messages()->styleSheet(), QStringLiteral("color: black;"));
-    QCOMPARE(blocks(messages()).size(), 4);
+    QCOMPARE(textBlocks(messages()).size(), 4);
 }
 
 void TestNMEALogWidget::styleSetOnlyWhenModeChanges()
@@ -242,7 +217,7 @@ void TestNMEALogWidget::oneBlockPerLine()
     widget->dataRead("", INTERFACE_NMEA);
     widget->dataRead("a\rb\r\n", INTERFACE_NMEA);
     widget->dataRead("\xd0\x9f\xd1\x80\n", INTERFACE_NMEA);
-    QCOMPARE(blocks(messages()),
+    QCOMPARE(textBlocks(messages()),
              (QStringList{"$GPGGA,1", "$GPGGA,2", "", "a b", QString::fromUtf8("Пр")}));
 }
 
@@ -250,7 +225,7 @@ void TestNMEALogWidget::messageViewBounded()
 {
     for (int i = 0; i < 2100; ++i)
         widget->dataRead("$GPGGA," + QByteArray::number(i) + "\r\n", INTERFACE_NMEA);
-    const QStringList shown = blocks(messages());
+    const QStringList shown = textBlocks(messages());
     QCOMPARE(shown.size(), 2000);
     QCOMPARE(shown.first(), QStringLiteral("$GPGGA,100"));
     QCOMPARE(shown.last(), QStringLiteral("$GPGGA,2099"));
@@ -273,7 +248,7 @@ void TestNMEALogWidget::hexLines()
     QFETCH(QStringList, lines);
     receive("ab");
     receive(chunk);
-    QCOMPARE(blocks(hexFlow()), QStringList{"6162"} + lines);
+    QCOMPARE(textBlocks(hexFlow()), QStringList{"6162"} + lines);
 }
 
 void TestNMEALogWidget::largeChunkShowsItsTail()
@@ -283,7 +258,7 @@ void TestNMEALogWidget::largeChunkShowsItsTail()
         chunk[i] = char(i * 7);
     receive("x");
     receive(chunk);
-    const QStringList shown = blocks(hexFlow());
+    const QStringList shown = textBlocks(hexFlow());
     QCOMPARE(shown.size(), 1 + 1 + 4096 / 32);
     QCOMPARE(shown.at(1), QString::fromUtf8("… 61440 bytes"));
     for (int i = 2; i < shown.size(); ++i)
@@ -296,7 +271,7 @@ void TestNMEALogWidget::hexViewBounded()
 {
     for (int i = 0; i < 2100; ++i)
         receive(QByteArray::number(i));
-    const QStringList shown = blocks(hexFlow());
+    const QStringList shown = textBlocks(hexFlow());
     QCOMPARE(shown.size(), 2000);
     QCOMPARE(shown.last(), QString::fromLatin1(QByteArray("2099").toHex()));
 }
@@ -331,9 +306,9 @@ void TestNMEALogWidget::emptyChunkChangesNothing()
     startWriting(path);
     QVERIFY(recording());
     receive("abc");
-    const QStringList hex = blocks(hexFlow());
+    const QStringList hex = textBlocks(hexFlow());
     receive(QByteArray());
-    QCOMPARE(blocks(hexFlow()), hex);
+    QCOMPARE(textBlocks(hexFlow()), hex);
     QCOMPARE(counter()->text(), QStringLiteral("3"));
     QCOMPARE(readFile(path), QByteArray("abc"));
 
@@ -418,7 +393,7 @@ void TestNMEALogWidget::writeFailureReportedOnceWithoutStoppingData()
             loopback->receiver.sendBytes("after the failure");
             sentUnderBox = true;
         } else if (counter()->text() == QString::number(9 + 17)
-                   && blocks(hexFlow()).last() == QString::fromLatin1(QByteArray("after the failure").toHex())) {
+                   && textBlocks(hexFlow()).last() == QString::fromLatin1(QByteArray("after the failure").toHex())) {
             flowedUnderBox = true;
             boxes.setPaused(false);
         }
@@ -431,7 +406,7 @@ void TestNMEALogWidget::writeFailureReportedOnceWithoutStoppingData()
     QVERIFY(flowedUnderBox);
     QCOMPARE(boxes.titles(), QStringList{"Error writing file"});
     QCOMPARE(boxes.texts(), QStringList{"An error occurred while writing the file."});
-    QCOMPARE(blocks(hexFlow()).first(), QString::fromLatin1(QByteArray("first one").toHex()));
+    QCOMPARE(textBlocks(hexFlow()).first(), QString::fromLatin1(QByteArray("first one").toHex()));
 
     loopback->receiver.sendBytes("more");
     QVERIFY(waitUntil([&] { return counter()->text() == QString::number(9 + 17 + 4); }));
@@ -472,14 +447,14 @@ void TestNMEALogWidget::clearWindowWhileWriting()
     widget->clearWindow();
     QCOMPARE(fileName()->text(), QString());
     QCOMPARE(counter()->text(), QString());
-    QVERIFY(blocks(messages()).isEmpty());
-    QVERIFY(blocks(hexFlow()).isEmpty());
+    QVERIFY(textBlocks(messages()).isEmpty());
+    QVERIFY(textBlocks(hexFlow()).isEmpty());
     QVERIFY(recording());
     receive("two");
     QCOMPARE(readFile(path), QByteArray("onetwo"));
     QCOMPARE(counter()->text(), QStringLiteral("3"));
     widget->dataRead("$GPRMC\r\n", INTERFACE_NMEA);
-    QCOMPARE(blocks(messages()), QStringList{"$GPRMC"});
+    QCOMPARE(textBlocks(messages()), QStringList{"$GPRMC"});
 }
 
 void TestNMEALogWidget::browse()
@@ -555,9 +530,9 @@ void TestNMEALogWidget::recordedLogs()
 
     QVERIFY(readFile(path) == data);
     QCOMPARE(counter()->text(), QString::number(double(data.size()), 'g', 6));
-    const QStringList shown = blocks(messages());
+    const QStringList shown = textBlocks(messages());
     QCOMPARE(shown, lines.mid(std::max(0, int(lines.size()) - 2000)));
-    for (const QString& block : blocks(hexFlow()))
+    for (const QString& block : textBlocks(hexFlow()))
         QVERIFY2(block.size() <= 64, qPrintable(block));
     QVERIFY(recording());
 
@@ -605,7 +580,7 @@ void TestNMEALogWidget::binaryStream()
 
     QCOMPARE(readFile(path), stream);
     QCOMPARE(counter()->text(), QString::number(stream.size()));
-    const QStringList shown = blocks(messages());
+    const QStringList shown = textBlocks(messages());
     QVERIFY2(shown.size() >= 2, qPrintable(shown.join('|')));
     QVERIFY(shown.first().startsWith(QLatin1String("$GPGSV_FULL,1,1,02,5,120,45,42,,1,12,")));
     QVERIFY(shown.contains(QString::fromLatin1(gga.trimmed())));
@@ -628,8 +603,8 @@ void TestNMEALogWidget::nullControllerStops()
     QSignalSpy chunks(loopback->controller.getParserProxy(), &ParserProxy::displayData);
     loopback->receiver.sendNmeaText("$GPGGA,1\r\n");
     QVERIFY(waitUntil([&] { return !chunks.isEmpty(); }));
-    QVERIFY(blocks(messages()).isEmpty());
-    QVERIFY(blocks(hexFlow()).isEmpty());
+    QVERIFY(textBlocks(messages()).isEmpty());
+    QVERIFY(textBlocks(hexFlow()).isEmpty());
     QCOMPARE(counter()->text(), QString());
 }
 

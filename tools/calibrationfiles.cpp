@@ -93,9 +93,11 @@ Result save(const QString& path, const QByteArray& content)
     if (info.exists() && !info.isFile())
         return Result::WriteFailed;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: a short write (disk full, file size limit) shows in the
+    // count written, which a buffered flush would not report.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return Result::CannotOpen;
-    if (file.write(content) != content.size()) {
+    if (file.write(content) != content.size() || file.size() != content.size()) {
         file.cancelWriting();
         return Result::WriteFailed;
     }

@@ -731,6 +731,8 @@ void BinaryConfigurator::dropQueuedCommands()
 {
     if (payloadQueue.isEmpty())
         return;
+    // Only reads (commands whose reply carries data) go: a set, an action or a
+    // restart changes the receiver and whoever queued it counts on it being sent.
     // A running firmware transfer has its next command queued behind those of
     // pages: it waits for that command's outcome and would wait for ever.
     const bool keepFirmware = firmwareTransferOwner != nullptr;
@@ -738,7 +740,8 @@ void BinaryConfigurator::dropQueuedCommands()
     QQueue<MsgType> types;
     QQueue<unsigned char> subIds;
     for (int i = 0; i < payloadQueue.size(); ++i) {
-        if (i == 0 || (keepFirmware && typeQueue.at(i) == MSG_FIRMWARE)) {
+        const bool isRead = Table::find(typeQueue.at(i), subIdQueue.at(i)).decode != nullptr;
+        if (i == 0 || !isRead || (keepFirmware && typeQueue.at(i) == MSG_FIRMWARE)) {
             payloads.enqueue(payloadQueue.at(i));
             types.enqueue(typeQueue.at(i));
             subIds.enqueue(subIdQueue.at(i));

@@ -461,7 +461,8 @@ struct BinaryConfigurator::Table
     using SbasMode = Row<MSG_CONFIGURATION, 48, 176, Layout<U8>, Emit<&C::sbasModeChanged, S8>>;
     using PpsCtrl = Row<MSG_CONFIGURATION, 64, 192, Layout<I32, U8>, Emit<&C::ppsCtrlChanged, I32, U8>>;
     using DateConstrnts = Row<MSG_CONFIGURATION, 65, 193, Layout<U8, U8, U8>, Emit<&C::dateConstrntsChanged, U8, U8, U8>>;
-    using SaveStg = Row<MSG_CONFIGURATION, 66, kNoId, Layout<>, NoReply, Layout<U8>>;
+    // Saving a set rewrites flash and can take seconds, like the user-area erase.
+    using SaveStg = Row<MSG_CONFIGURATION, 66, kNoId, Layout<>, NoReply, Layout<U8>, 10000>;
     using Stgm = Row<MSG_CONFIGURATION, 67, 195, Layout<U8>, Emit<&C::stgmChanged, S8>>;
     using UserTagRow = Row<MSG_CONFIGURATION, 68, 196, Layout<UserTag>, Emit<&C::userTagChanged, UserTag>>;
 

@@ -36,7 +36,11 @@ void SocketReader::stop()
     // Cleared first: closing emits disconnected(), which is no failure when asked for.
     m_started = false;
     disconnect(m_socket, &QTcpSocket::readyRead, this, &SocketReader::read);
-    m_socket->close();
+    // Aborted, not closed: a graceful close with bytes still queued leaves the
+    // socket closing, and a start right after it would be ignored.
+    m_socket->abort();
+    if (m_socket->isOpen()) // a refused connection leaves nothing to abort
+        m_socket->close();
 }
 
 void SocketReader::sendData(QByteArray in_data)

@@ -55,6 +55,8 @@ private slots:
     void pauseDropsAndResumeRestores();
     void resumeWithoutPauseDeliversOnce();
     void changingPortOfOpenSocketReconnects();
+    void restartWithBytesQueuedConnectsAtOnce();
+    void proxyStopStartWithBytesQueuedConnectsAtOnce();
     void connectionModeAndSettings();
     void operationsWithoutLinkDoNothing();
 
@@ -243,6 +245,45 @@ void TestLinks::changingPortOfOpenSocketReconnects()
     QTest::qWait(50);
     QCOMPARE(connected.count(), 2);
     QVERIFY(!reader.isOpen());
+}
+
+void TestLinks::restartWithBytesQueuedConnectsAtOnce()
+{
+    QTcpServer second;
+    QVERIFY(second.listen(QHostAddress::LocalHost, 0));
+    SocketReader reader;
+    QSignalSpy connected(&reader, &iReader::connected);
+    QSignalSpy errors(&reader, &iReader::error);
+    reader.setHost(QStringLiteral("127.0.0.1"));
+    reader.setPort(m_server->serverPort());
+    reader.start();
+    QTRY_COMPARE(connected.count(), 1);
+
+    // Still in the write buffer when the port changes.
+    reader.sendData(QByteArray(64, 'x'));
+    reader.setPort(second.serverPort());
+    QTRY_COMPARE(connected.count(), 2);
+    QVERIFY(second.hasPendingConnections() || second.waitForNewConnection(3000));
+    QVERIFY(reader.isOpen());
+    QTest::qWait(200);
+    QCOMPARE(errors.count(), 0);
+    QVERIFY(reader.isOpen());
+}
+
+void TestLinks::proxyStopStartWithBytesQueuedConnectsAtOnce()
+{
+    QSignalSpy errors(m_proxy, &iReader::error);
+    QTcpSocket* peer = acceptPeer();
+    QVERIFY(peer);
+    QSignalSpy connected(m_proxy, &iReader::connected);
+    m_proxy->sendData(QByteArray(64, 'x'));
+    m_proxy->stop();
+    m_proxy->start();
+    QTRY_COMPARE(connected.count(), 1);
+    QVERIFY(m_server->hasPendingConnections() || m_server->waitForNewConnection(3000));
+    QTest::qWait(200);
+    QCOMPARE(errors.count(), 0);
+    QVERIFY(m_proxy->isOpen());
 }
 
 void TestLinks::connectionModeAndSettings()

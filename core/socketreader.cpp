@@ -25,6 +25,11 @@ void SocketReader::start()
 {
     if (m_started)
         return; // connecting or connected already
+    // Cut to 16 bits, 70000 would reach port 4464 of the host.
+    if (m_port < 1 || m_port > 65535) {
+        emit error();
+        return;
+    }
     m_started = true;
     connect(m_socket, &QTcpSocket::readyRead, this, &SocketReader::read, Qt::UniqueConnection);
     m_socket->connectToHost(m_host, static_cast<quint16>(m_port), QIODevice::ReadWrite,

@@ -57,6 +57,8 @@ private slots:
     void changingPortOfOpenSocketReconnects();
     void restartWithBytesQueuedConnectsAtOnce();
     void proxyStopStartWithBytesQueuedConnectsAtOnce();
+    void portOutsideRangeIsRefused_data();
+    void portOutsideRangeIsRefused();
     void connectionModeAndSettings();
     void operationsWithoutLinkDoNothing();
 
@@ -284,6 +286,53 @@ void TestLinks::proxyStopStartWithBytesQueuedConnectsAtOnce()
     QTest::qWait(200);
     QCOMPARE(errors.count(), 0);
     QVERIFY(m_proxy->isOpen());
+}
+
+void TestLinks::portOutsideRangeIsRefused_data()
+{
+    QTest::addColumn<int>("port");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("0") << 0 << true;
+    QTest::newRow("-1") << -1 << true;
+    QTest::newRow("65536") << 65536 << true;
+    QTest::newRow("70000") << 70000 << true;
+    QTest::newRow("the server's") << -2 << false;
+    QTest::newRow("5001") << 5001 << false;
+}
+
+void TestLinks::portOutsideRangeIsRefused()
+{
+    QFETCH(int, port);
+    QFETCH(bool, refused);
+
+    QTcpServer listener;
+    if (port == -2) {
+        port = m_server->serverPort();
+    } else if (!refused) {
+        if (!listener.listen(QHostAddress::LocalHost, quint16(port)))
+            QSKIP("port 5001 is taken on this machine (the replay tool may be running)");
+    } else if (port > 0 && (port & 0xFFFF) != 0) {
+        // The port a 16-bit cut would reach: nobody may connect there.
+        listener.listen(QHostAddress::LocalHost, quint16(port & 0xFFFF));
+    }
+    QTcpServer* server = port == int(m_server->serverPort()) ? m_server : &listener;
+
+    QSignalSpy connected(m_proxy, &iReader::connected);
+    QSignalSpy errors(m_proxy, &iReader::error);
+    m_proxy->createSocketReader(QStringLiteral("127.0.0.1"), port);
+    m_proxy->start();
+    if (refused) {
+        QTRY_COMPARE(errors.count(), 1);
+        QTest::qWait(100);
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(connected.count(), 0);
+        QVERIFY(!m_proxy->isOpen());
+        QVERIFY(!listener.hasPendingConnections());
+    } else {
+        QTRY_COMPARE(connected.count(), 1);
+        QVERIFY(server->hasPendingConnections() || server->waitForNewConnection(3000));
+        QCOMPARE(errors.count(), 0);
+    }
 }
 
 void TestLinks::connectionModeAndSettings()

@@ -59,6 +59,8 @@ private slots:
     void proxyStopStartWithBytesQueuedConnectsAtOnce();
     void portOutsideRangeIsRefused_data();
     void portOutsideRangeIsRefused();
+    void errorComesAfterTheLinkStopped_data();
+    void errorComesAfterTheLinkStopped();
     void connectionModeAndSettings();
     void operationsWithoutLinkDoNothing();
 
@@ -333,6 +335,32 @@ void TestLinks::portOutsideRangeIsRefused()
         QVERIFY(server->hasPendingConnections() || server->waitForNewConnection(3000));
         QCOMPARE(errors.count(), 0);
     }
+}
+
+void TestLinks::errorComesAfterTheLinkStopped_data()
+{
+    QTest::addColumn<bool>("peerCloses");
+    QTest::newRow("refused connection") << false;
+    QTest::newRow("peer closes") << true;
+}
+
+void TestLinks::errorComesAfterTheLinkStopped()
+{
+    QFETCH(bool, peerCloses);
+
+    // Who hears error() may start the link again at once: it must be stopped by then.
+    QList<bool> openAtError;
+    connect(m_proxy, &iReader::error, this, [&] { openAtError.append(m_proxy->isOpen()); });
+    if (peerCloses) {
+        QTcpSocket* peer = acceptPeer();
+        QVERIFY(peer);
+        peer->close();
+    } else {
+        m_proxy->createSocketReader(QStringLiteral("127.0.0.1"), closedPort());
+        m_proxy->start();
+    }
+    QTRY_COMPARE(openAtError.size(), 1);
+    QCOMPARE(openAtError.at(0), false);
 }
 
 void TestLinks::connectionModeAndSettings()

@@ -748,6 +748,14 @@ void BinaryConfigurator::dropQueuedCommands()
     subIdQueue.swap(subIds);
 }
 
+QList<QPair<MsgType, unsigned char>> BinaryConfigurator::queuedRequests() const
+{
+    QList<RequestKey> keys;
+    for (int i = 0; i < typeQueue.size(); ++i)
+        keys.append(RequestKey(typeQueue.at(i), subIdQueue.at(i)));
+    return keys;
+}
+
 void BinaryConfigurator::sendCommandNow(QByteArray payload, MsgType type, unsigned char subId)
 {
     const QByteArray frame = CommandPayload(payload).toFrame(type, subId);

@@ -198,6 +198,8 @@ public:
     // Keeps only the command in flight, whose reply is still credited to it,
     // and the firmware commands of a transfer that runs.
     void dropQueuedCommands();
+    // The commands in the queue, the one in flight first.
+    QList<QPair<MsgType, unsigned char>> queuedRequests() const;
     // Writes one frame at once, outside the queue and without a time-out.
     void sendCommandNow(QByteArray payload, MsgType type, unsigned char subId);
 

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QGraphicsObject>
+#include <QGraphicsTextItem>
+#include <QPainterPath>
+
+// Passive pictures of the course, attitude and base line windows. Each sizes
+// itself on every paint from the view it is painted into, so the pictures
+// follow their views; painted without a view (a scene rendered into an image)
+// they take the size of the painter's device.
+
+// Arrow pointing up at rotation 0, turned about its drawn centre.
+class ArrowGrItem : public QGraphicsObject
+{
+    Q_OBJECT
+public:
+    explicit ArrowGrItem(QGraphicsItem* parent = nullptr);
+    ~ArrowGrItem() override;
+
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+    double arrowLength() const { return length; }
+
+private:
+    double width = 6.0;
+    double length = 10.0;
+    QPointF origin{0, 0};
+};
+
+// Outline of an aircraft seen from the front; turns with the roll.
+class AircraftFrontViewGrItem : public QGraphicsObject
+{
+    Q_OBJECT
+public:
+    explicit AircraftFrontViewGrItem(QGraphicsItem* parent = nullptr);
+    ~AircraftFrontViewGrItem() override;
+
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+    static QPainterPath outline(double width, double height, const QPointF& origin);
+
+private:
+    double aspectRatio = 100 / 40.5;
+    double width = 100.0;
+    double height = 43.5;
+    QPointF origin{0, 0};
+};
+
+// Outline of an aircraft seen from the side, nose to +x; turns with the pitch.
+class AircraftSideViewGrItem : public QGraphicsObject
+{
+    Q_OBJECT
+public:
+    explicit AircraftSideViewGrItem(QGraphicsItem* parent = nullptr);
+    ~AircraftSideViewGrItem() override;
+
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+    static QPainterPath outline(double width, double height, const QPointF& origin);
+
+private:
+    double aspectRatio = 100 / 23.4;
+    double width = 100.0;
+    double height = 23.4;
+    QPointF origin{0, 0};
+};
+
+// A circle with ticks at every 45 degrees.
+class CrossBackgroundGrItem : public QGraphicsItem
+{
+public:
+    CrossBackgroundGrItem();
+    ~CrossBackgroundGrItem() override;
+
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+    double dialDiameter() const { return diameter; }
+
+private:
+    double diameter = 0.0;
+};
+
+// The dial with the four compass letters.
+class BaseLineBackgroundGrItem : public QGraphicsItem
+{
+    Q_DECLARE_TR_FUNCTIONS(BaseLineBackgroundGrItem)
+public:
+    BaseLineBackgroundGrItem();
+    ~BaseLineBackgroundGrItem() override;
+
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+    double dialDiameter() const { return diameter; }
+
+private:
+    double diameter = 0.0;
+};
+
+// Caption and value in the bottom-left corner of a view.
+class CornerTextGrItem : public QGraphicsTextItem
+{
+    Q_OBJECT
+public:
+    explicit CornerTextGrItem(QGraphicsItem* parent = nullptr);
+    ~CornerTextGrItem() override;
+
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+    void setCaption(const QString& in_caption);
+    void setValue(const QString& in_value);
+    QString captionText() const { return caption; }
+    QString valueText() const { return value; }
+
+private:
+    QString value;
+    QString caption;
+    QRectF textRect;
+};

@@ -2,6 +2,9 @@
 // HVECT frames from a fake receiver, garbled angles that must fade the figures
 // without moving them, the animation arithmetic, and deletion mid-animation.
 #include "charts/axeswidget.h"
+#include "charts/baselinewidget.h"
+#include "charts/skyview.h"
+#include "charts/trackview.h"
 #include "core/sentencehandler.h"
 
 #include "chartcheck.h"
@@ -11,7 +14,9 @@
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTranslator>
 #include <QPainter>
 #include <QPointer>
 #include <QtTest>
@@ -88,6 +93,7 @@ private slots:
     void controllerReplaced();
     void sceneRendersIntoImage();
     void deletedMidAnimation();
+    void russianCatalogue();
 };
 
 void TestAxesWidget::unwrapAngle_data()
@@ -327,6 +333,28 @@ void TestAxesWidget::deletedMidAnimation()
     delete window;
     QTest::qWait(400);
     QVERIFY(!guard);
+}
+
+// The windows, items and charts read their texts from the embedded Russian catalogue.
+void TestAxesWidget::russianCatalogue()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/tr/kavex_browser_ru.qm")));
+    QCoreApplication::installTranslator(&translator);
+    {
+        AxesWidget axes;
+        QCOMPARE(axes.findChild<QLabel*>(QStringLiteral("labelLengthBL"))->text(), QStringLiteral("Длина БЛ, м"));
+        QCOMPARE(axes.captionItem(AxesWidget::COURSE)->captionText(), QStringLiteral("Курс: "));
+        BaseLineWidget baseLine;
+        QCOMPARE(baseLine.findChild<QLabel*>(QStringLiteral("labelDistance"))->text(),
+                 QStringLiteral("Базовая линия, м"));
+        QCOMPARE(baseLine.captionItem()->captionText(), QStringLiteral("Азимут: "));
+        QCOMPARE(BaseLineBackgroundGrItem::tr("N"), QStringLiteral("С"));
+        QCOMPARE(TrackView::tr("E, m."), QStringLiteral("В, м."));
+        SkyView sky;
+        QCOMPARE(sky.systemName(NAV_SYS_IRNSS), QStringLiteral("NavIC"));
+    }
+    QCoreApplication::removeTranslator(&translator);
 }
 
 QTEST_MAIN(TestAxesWidget)

@@ -2,6 +2,7 @@
 
 #include "charts/chartmath.h"
 
+#include <QGraphicsScene>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QWidget>
@@ -143,18 +144,39 @@ void ArrowGrItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     painter->drawLine(cx, top, toPixelInt(r.right()), head);
 }
 
-// ---- Aircraft, front ----
+// ---- Aircraft ----
 
-AircraftFrontViewGrItem::AircraftFrontViewGrItem(QGraphicsItem* parent) : QGraphicsObject(parent) {}
+AircraftGrItem::AircraftGrItem(double in_aspectRatio, double in_height, QGraphicsItem* parent)
+    : QGraphicsObject(parent), aspectRatio(in_aspectRatio), height(in_height)
+{
+}
 
-AircraftFrontViewGrItem::~AircraftFrontViewGrItem() = default;
-
-QRectF AircraftFrontViewGrItem::boundingRect() const
+QRectF AircraftGrItem::boundingRect() const
 {
     return QRectF(-width / 2, -height / 2, width, height);
 }
 
-QPainterPath AircraftFrontViewGrItem::outline(double w, double h, const QPointF& o)
+void AircraftGrItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget* widget)
+{
+    const double newWidth = extent(painter, widget) * 0.75;
+    if (newWidth != width) {
+        prepareGeometryChange();
+        width = newWidth;
+        height = width / aspectRatio;
+    }
+    followOrigin(this, origin, painter);
+    outlineHints(painter);
+    painter->setPen(figurePen());
+    painter->setBrush(Qt::NoBrush);
+    painter->drawPath(outline(width, height, origin));
+}
+
+// The initial height is not that of the ratio; the first paint sets it.
+AircraftFrontViewGrItem::AircraftFrontViewGrItem(QGraphicsItem* parent) : AircraftGrItem(100 / 40.5, 43.5, parent) {}
+
+AircraftFrontViewGrItem::~AircraftFrontViewGrItem() = default;
+
+QPainterPath AircraftFrontViewGrItem::outline(double w, double h, const QPointF& o) const
 {
     QPainterPath path;
     addPolyline(path, {{-0.07, 0.01}, {-0.5, 0.01}, {-0.5, 0}, {-0.07, -0.054}}, w, h, o, false);
@@ -170,33 +192,11 @@ QPainterPath AircraftFrontViewGrItem::outline(double w, double h, const QPointF&
     return path;
 }
 
-void AircraftFrontViewGrItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget* widget)
-{
-    const double newWidth = extent(painter, widget) * 0.75;
-    if (newWidth != width) {
-        prepareGeometryChange();
-        width = newWidth;
-        height = width / aspectRatio;
-    }
-    followOrigin(this, origin, painter);
-    outlineHints(painter);
-    painter->setPen(figurePen());
-    painter->setBrush(Qt::NoBrush);
-    painter->drawPath(outline(width, height, origin));
-}
-
-// ---- Aircraft, side ----
-
-AircraftSideViewGrItem::AircraftSideViewGrItem(QGraphicsItem* parent) : QGraphicsObject(parent) {}
+AircraftSideViewGrItem::AircraftSideViewGrItem(QGraphicsItem* parent) : AircraftGrItem(100 / 23.4, 23.4, parent) {}
 
 AircraftSideViewGrItem::~AircraftSideViewGrItem() = default;
 
-QRectF AircraftSideViewGrItem::boundingRect() const
-{
-    return QRectF(-width / 2, -height / 2, width, height);
-}
-
-QPainterPath AircraftSideViewGrItem::outline(double w, double h, const QPointF& o)
+QPainterPath AircraftSideViewGrItem::outline(double w, double h, const QPointF& o) const
 {
     QPainterPath path;
     addPolyline(path, {{0.5, -0.09}, {0.5, 0.13}, {0.31, 0.17}, {-0.19, 0.17}, {-0.415, 0.05}, {-0.415, -0.37},
@@ -206,21 +206,6 @@ QPainterPath AircraftSideViewGrItem::outline(double w, double h, const QPointF& 
     addPolyline(path, {{0.22, -0.02}, {-0.18, 0.07}, {-0.28, 0.07}, {0.02, -0.05}, {0.16, -0.05}}, w, h, o, true);
     addPolyline(path, {{0.365, -0.18}, {0.3, -0.15}, {0.18, -0.23}, {0.17, -0.28}}, w, h, o, false);
     return path;
-}
-
-void AircraftSideViewGrItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget* widget)
-{
-    const double newWidth = extent(painter, widget) * 0.75;
-    if (newWidth != width) {
-        prepareGeometryChange();
-        width = newWidth;
-        height = width / aspectRatio;
-    }
-    followOrigin(this, origin, painter);
-    outlineHints(painter);
-    painter->setPen(figurePen());
-    painter->setBrush(Qt::NoBrush);
-    painter->drawPath(outline(width, height, origin));
 }
 
 // ---- Dials ----
@@ -234,29 +219,7 @@ QRectF CrossBackgroundGrItem::boundingRect() const
     return QRectF(-diameter / 2, -diameter / 2, diameter, diameter);
 }
 
-void CrossBackgroundGrItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget* widget)
-{
-    const double newDiameter = extent(painter, widget) * 0.95;
-    if (newDiameter != diameter) {
-        prepareGeometryChange();
-        diameter = newDiameter;
-    }
-    outlineHints(painter);
-    painter->setPen(dialPen());
-    painter->setBrush(Qt::NoBrush);
-    drawDial(painter, dialRect(boundingRect(), painter), diameter);
-}
-
-BaseLineBackgroundGrItem::BaseLineBackgroundGrItem() = default;
-
-BaseLineBackgroundGrItem::~BaseLineBackgroundGrItem() = default;
-
-QRectF BaseLineBackgroundGrItem::boundingRect() const
-{
-    return QRectF(-diameter / 2, -diameter / 2, diameter, diameter);
-}
-
-void BaseLineBackgroundGrItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget* widget)
+QRectF CrossBackgroundGrItem::paintDial(QPainter* painter, QWidget* widget)
 {
     const double newDiameter = extent(painter, widget) * 0.95;
     if (newDiameter != diameter) {
@@ -268,7 +231,21 @@ void BaseLineBackgroundGrItem::paint(QPainter* painter, const QStyleOptionGraphi
     painter->setBrush(Qt::NoBrush);
     const QRectF r = dialRect(boundingRect(), painter);
     drawDial(painter, r, diameter);
+    return r;
+}
 
+void CrossBackgroundGrItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget* widget)
+{
+    paintDial(painter, widget);
+}
+
+BaseLineBackgroundGrItem::BaseLineBackgroundGrItem() = default;
+
+BaseLineBackgroundGrItem::~BaseLineBackgroundGrItem() = default;
+
+void BaseLineBackgroundGrItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget* widget)
+{
+    const QRectF r = paintDial(painter, widget);
     using chartmath::toPixelInt;
     const int side = painter->fontMetrics().height();
     const double cx = r.center().x();
@@ -282,6 +259,15 @@ void BaseLineBackgroundGrItem::paint(QPainter* painter, const QStyleOptionGraphi
     }
     for (int i = 0; i < 4; ++i)
         painter->drawText(squares[i], Qt::AlignCenter, letters[i]);
+}
+
+void releaseSceneItems(QGraphicsScene* scene)
+{
+    if (!scene)
+        return;
+    const auto items = scene->items();
+    for (QGraphicsItem* item : items)
+        scene->removeItem(item);
 }
 
 // ---- Caption ----

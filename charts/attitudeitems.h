@@ -29,44 +29,48 @@ private:
     QPointF origin{0, 0};
 };
 
+// An aircraft outline sized to its view: a width and the height of its aspect ratio.
+class AircraftGrItem : public QGraphicsObject
+{
+    Q_OBJECT
+public:
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+protected:
+    AircraftGrItem(double aspectRatio, double height, QGraphicsItem* parent);
+    // The figure at the given size, offset by the origin.
+    virtual QPainterPath outline(double width, double height, const QPointF& origin) const = 0;
+
+private:
+    double aspectRatio;
+    double width = 100.0;
+    double height;
+    QPointF origin{0, 0};
+};
+
 // Outline of an aircraft seen from the front; turns with the roll.
-class AircraftFrontViewGrItem : public QGraphicsObject
+class AircraftFrontViewGrItem : public AircraftGrItem
 {
     Q_OBJECT
 public:
     explicit AircraftFrontViewGrItem(QGraphicsItem* parent = nullptr);
     ~AircraftFrontViewGrItem() override;
 
-    QRectF boundingRect() const override;
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-
-    static QPainterPath outline(double width, double height, const QPointF& origin);
-
-private:
-    double aspectRatio = 100 / 40.5;
-    double width = 100.0;
-    double height = 43.5;
-    QPointF origin{0, 0};
+protected:
+    QPainterPath outline(double width, double height, const QPointF& origin) const override;
 };
 
 // Outline of an aircraft seen from the side, nose to +x; turns with the pitch.
-class AircraftSideViewGrItem : public QGraphicsObject
+class AircraftSideViewGrItem : public AircraftGrItem
 {
     Q_OBJECT
 public:
     explicit AircraftSideViewGrItem(QGraphicsItem* parent = nullptr);
     ~AircraftSideViewGrItem() override;
 
-    QRectF boundingRect() const override;
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-
-    static QPainterPath outline(double width, double height, const QPointF& origin);
-
-private:
-    double aspectRatio = 100 / 23.4;
-    double width = 100.0;
-    double height = 23.4;
-    QPointF origin{0, 0};
+protected:
+    QPainterPath outline(double width, double height, const QPointF& origin) const override;
 };
 
 // A circle with ticks at every 45 degrees.
@@ -81,26 +85,27 @@ public:
 
     double dialDiameter() const { return diameter; }
 
+protected:
+    // Sizes the dial to the view and draws it; returns the rectangle drawn in.
+    QRectF paintDial(QPainter* painter, QWidget* widget);
+
 private:
     double diameter = 0.0;
 };
 
 // The dial with the four compass letters.
-class BaseLineBackgroundGrItem : public QGraphicsItem
+class BaseLineBackgroundGrItem : public CrossBackgroundGrItem
 {
     Q_DECLARE_TR_FUNCTIONS(BaseLineBackgroundGrItem)
 public:
     BaseLineBackgroundGrItem();
     ~BaseLineBackgroundGrItem() override;
 
-    QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-
-    double dialDiameter() const { return diameter; }
-
-private:
-    double diameter = 0.0;
 };
+
+// Takes a window's member items out of its scene before the scene would delete them.
+void releaseSceneItems(QGraphicsScene* scene);
 
 // Caption and value in the bottom-left corner of a view.
 class CornerTextGrItem : public QGraphicsTextItem

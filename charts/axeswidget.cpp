@@ -58,14 +58,8 @@ AxesWidget::~AxesWidget()
     // Running animations go before the figures they turn.
     for (FigureState& f : figures)
         delete f.animation;
-    // The items are members: take them out of the scenes, which would delete them.
-    for (FigureState& f : figures) {
-        if (QGraphicsScene* scene = f.item->scene()) {
-            const auto items = scene->items();
-            for (QGraphicsItem* item : items)
-                scene->removeItem(item);
-        }
-    }
+    for (FigureState& f : figures)
+        releaseSceneItems(f.item->scene());
     delete ui;
 }
 

@@ -38,12 +38,7 @@ BaseLineWidget::BaseLineWidget(QWidget* parent) : QWidget(parent), ui(new Ui::Ba
 
 BaseLineWidget::~BaseLineWidget()
 {
-    // The items are members: take them out of the scene, which would delete them.
-    if (QGraphicsScene* scene = arrow.scene()) {
-        const auto items = scene->items();
-        for (QGraphicsItem* item : items)
-            scene->removeItem(item);
-    }
+    releaseSceneItems(arrow.scene());
     delete ui;
 }
 

@@ -181,6 +181,8 @@ bool CoordinateGridView::gestureEvent(QGestureEvent* event)
 
 void CoordinateGridView::resizeEvent(QResizeEvent* event)
 {
+    // A widget without area is never painted, so a frame asked for then never came.
+    m_updatePending = false;
     invalidateOverlay();
     QWidget::resizeEvent(event);
 }

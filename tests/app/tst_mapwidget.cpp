@@ -308,7 +308,11 @@ void TestMapWidget::destroyedWithTheControllerGone()
     createWindow(QUrl(standInUrl));
     QVERIFY(waitLoaded());
     controller.reset();
-    window->setController(nullptr);
+    // The window does not reach into the controller that is gone.
+    Controller other;
+    window->setController(&other);
+    emit other.getSentenceHandler()->setCoordinate(position(1, 2));
+    QCOMPARE(calls().size(), 1);
     window.reset();
 }
 

@@ -34,6 +34,8 @@ void queueCommand(BinaryConfigurator& engine, int type, int subId)
         engine.requestSolutionRate();
     else if (k == key(3, 163))
         engine.setSolutionRate(BinaryConfigurator::RATE_5_HZ);
+    else if (k == key(3, 66))
+        engine.saveStg(1);
     else if (k == key(5, 129))
         engine.startCalibration();
     else if (k == key(6, 132))
@@ -126,6 +128,7 @@ void TestBinaryConfigurator::timeoutReportsHeadAndSendsNext_data()
     QTest::newRow("open probe (3,0)") << 3 << 0 << 500;
     QTest::newRow("link check (3,1)") << 3 << 1 << 300;
     QTest::newRow("user area erase (6,132)") << 6 << 132 << 10000;
+    QTest::newRow("save into a set (3,66)") << 3 << 66 << 10000;
     QTest::newRow("get (3,2)") << 3 << 2 << 1500;
     QTest::newRow("set (3,163)") << 3 << 163 << 1500;
     QTest::newRow("calibration start (5,129)") << 5 << 129 << 1500;

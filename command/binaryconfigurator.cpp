@@ -461,7 +461,8 @@ struct BinaryConfigurator::Table
     using SbasMode = Row<MSG_CONFIGURATION, 48, 176, Layout<U8>, Emit<&C::sbasModeChanged, S8>>;
     using PpsCtrl = Row<MSG_CONFIGURATION, 64, 192, Layout<I32, U8>, Emit<&C::ppsCtrlChanged, I32, U8>>;
     using DateConstrnts = Row<MSG_CONFIGURATION, 65, 193, Layout<U8, U8, U8>, Emit<&C::dateConstrntsChanged, U8, U8, U8>>;
-    using SaveStg = Row<MSG_CONFIGURATION, 66, kNoId, Layout<>, NoReply, Layout<U8>>;
+    // Saving a set rewrites flash and can take seconds, like the user-area erase.
+    using SaveStg = Row<MSG_CONFIGURATION, 66, kNoId, Layout<>, NoReply, Layout<U8>, 10000>;
     using Stgm = Row<MSG_CONFIGURATION, 67, 195, Layout<U8>, Emit<&C::stgmChanged, S8>>;
     using UserTagRow = Row<MSG_CONFIGURATION, 68, 196, Layout<UserTag>, Emit<&C::userTagChanged, UserTag>>;
 
@@ -776,6 +777,8 @@ void BinaryConfigurator::dropQueuedCommands()
 {
     if (payloadQueue.isEmpty())
         return;
+    // Only reads (commands whose reply carries data) go: a set, an action or a
+    // restart changes the receiver and whoever queued it counts on it being sent.
     // A running firmware transfer has its next command queued behind those of
     // pages: it waits for that command's outcome and would wait for ever.
     const bool keepFirmware = firmwareTransferOwner != nullptr;
@@ -784,7 +787,10 @@ void BinaryConfigurator::dropQueuedCommands()
     QQueue<unsigned char> subIds;
     QQueue<bool> raws;
     for (int i = 0; i < payloadQueue.size(); ++i) {
-        if (i == 0 || (keepFirmware && typeQueue.at(i) == MSG_FIRMWARE) || rawQueue.at(i)) {
+        // A hand-made command is never decoded, so it is no read whatever its ids.
+        const bool isRead = !rawQueue.at(i)
+                            && Table::find(typeQueue.at(i), subIdQueue.at(i)).decode != nullptr;
+        if (i == 0 || !isRead || (keepFirmware && typeQueue.at(i) == MSG_FIRMWARE)) {
             payloads.enqueue(payloadQueue.at(i));
             types.enqueue(typeQueue.at(i));
             subIds.enqueue(subIdQueue.at(i));

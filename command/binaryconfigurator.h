@@ -196,8 +196,9 @@ public:
         return values;
     }
 
-    // Keeps only the command in flight, whose reply is still credited to it,
-    // and the firmware commands of a transfer that runs.
+    // Drops the queued reads. Keeps the command in flight, whose reply is still
+    // credited to it, every command that changes the receiver (sets, actions,
+    // restarts) and the firmware commands of a transfer that runs.
     void dropQueuedCommands();
     // Writes one frame at once, outside the queue and without a time-out.
     void sendCommandNow(QByteArray payload, MsgType type, unsigned char subId);

@@ -34,6 +34,8 @@ void queueCommand(BinaryConfigurator& engine, int type, int subId)
         engine.requestSolutionRate();
     else if (k == key(3, 163))
         engine.setSolutionRate(BinaryConfigurator::RATE_5_HZ);
+    else if (k == key(3, 66))
+        engine.saveStg(1);
     else if (k == key(5, 129))
         engine.startCalibration();
     else if (k == key(6, 132))
@@ -67,6 +69,7 @@ private slots:
     void dropQueuedCommandsOnIdleEngine();
     void dropQueuedCommandsKeepsRunningTransfer_data();
     void dropQueuedCommandsKeepsRunningTransfer();
+    void dropQueuedCommandsKeepsCommandsThatChangeTheReceiver();
     void requestAgainFromErrorHandlerSendsOnce();
     void requestFromDataHandlerIsSentAfterTheHead();
     void lateReplyIsCreditedToCommandInFlight();
@@ -125,6 +128,7 @@ void TestBinaryConfigurator::timeoutReportsHeadAndSendsNext_data()
     QTest::newRow("open probe (3,0)") << 3 << 0 << 500;
     QTest::newRow("link check (3,1)") << 3 << 1 << 300;
     QTest::newRow("user area erase (6,132)") << 6 << 132 << 10000;
+    QTest::newRow("save into a set (3,66)") << 3 << 66 << 10000;
     QTest::newRow("get (3,2)") << 3 << 2 << 1500;
     QTest::newRow("set (3,163)") << 3 << 163 << 1500;
     QTest::newRow("calibration start (5,129)") << 5 << 129 << 1500;
@@ -268,9 +272,12 @@ void TestBinaryConfigurator::dropQueuedCommandsKeepsRunningTransfer_data()
 {
     QTest::addColumn<bool>("transferRuns");
     QTest::addColumn<QVector<RequestKey>>("sent");
-    QTest::newRow("no transfer") << false << QVector<RequestKey>{key(200, 0)};
+    // Firmware writes change the receiver and go out anyway; a firmware read
+    // stays only while its transfer runs.
+    QTest::newRow("no transfer")
+        << false << QVector<RequestKey>{key(200, 0), key(6, 130), key(6, 129)};
     QTest::newRow("a transfer runs")
-        << true << QVector<RequestKey>{key(200, 0), key(6, 130), key(6, 129)};
+        << true << QVector<RequestKey>{key(200, 0), key(6, 130), key(6, 2), key(6, 129)};
 }
 
 void TestBinaryConfigurator::dropQueuedCommandsKeepsRunningTransfer()
@@ -283,6 +290,7 @@ void TestBinaryConfigurator::dropQueuedCommandsKeepsRunningTransfer()
     engine->requestDbgByte0();
     engine->writeNativeFirmwarePage(3, QByteArray(1024, 'p'));
     engine->requestDbgByte1();
+    engine->requestNativeFirmwarePage(3);
     engine->eraseNativeFirmwareSector(1);
     engine->requestDebugChannel();
     engine->dropQueuedCommands();
@@ -290,11 +298,37 @@ void TestBinaryConfigurator::dropQueuedCommandsKeepsRunningTransfer()
     source->reply(BMT_DATA, QByteArray(1, '\x01'));
     source->reply(BMT_COMPLETED);
     source->reply(BMT_COMPLETED);
+    source->reply(BMT_COMPLETED);
     QVector<RequestKey> keys;
     for (const QByteArray& frame : std::as_const(writer->frames))
         keys.append(keyOf(frame));
     QCOMPARE(keys, sent);
     engine->firmwareTransferOwner = nullptr;
+}
+
+void TestBinaryConfigurator::dropQueuedCommandsKeepsCommandsThatChangeTheReceiver()
+{
+    QSignalSpy errors(engine, &BinaryConfigurator::requestError);
+    QSignalSpy completed(engine, &BinaryConfigurator::requestCompleted);
+    engine->requestDbgByte0(); // in flight
+    engine->requestSolutionRate();
+    engine->setSolutionRate(BinaryConfigurator::RATE_5_HZ);
+    engine->saveStg(1);
+    engine->forceRestart(1);
+    engine->requestUart1BaudRate();
+    engine->writeNativeFirmwarePage(3, QByteArray(1024, 'p'));
+    engine->dropQueuedCommands();
+
+    source->reply(BMT_DATA, QByteArray(1, '\x01'));
+    for (int i = 0; i < 4; ++i)
+        source->reply(BMT_COMPLETED);
+    QVector<RequestKey> keys;
+    for (const QByteArray& frame : std::as_const(writer->frames))
+        keys.append(keyOf(frame));
+    QCOMPARE(keys, (QVector<RequestKey>{key(200, 0), key(3, 163), key(3, 66), key(7, 128),
+                                        key(6, 130)}));
+    QCOMPARE(completed.count(), 4);
+    QCOMPARE(errors.count(), 0); // the dropped reads end without a signal
 }
 
 void TestBinaryConfigurator::requestAgainFromErrorHandlerSendsOnce()

@@ -1,0 +1,226 @@
+#include "settings/calendarsettingswidget.h"
+#include "settings/datasetwidget.h"
+#include "settings/interfacewidget.h"
+#include "settings/ppswidget.h"
+#include "settings/rawdatawidget.h"
+#include "settings/settingscontainerwidget.h"
+#include "settings/solutionparameterswidget.h"
+#include "settingsrig.h"
+#include "support/modalboxanswerer.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTranslator>
+
+class TestSettingsContainerWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opensAtFormSizeAndRestoresGeometry();
+    void interfacePageComesWithTheController();
+    void eachBuiltButtonCreatesItsPage_data();
+    void eachBuiltButtonCreatesItsPage();
+    void pagesNotBuiltHaveDisabledButtons();
+    void sameButtonRecreatesThePage();
+    void pageSwitchDropsQueuedReadsOnly();
+    void closeDuringSaveSequenceWaitsForTheLastStep();
+    void withoutControllerNothingIsSent();
+    void russianTexts();
+
+private:
+    SettingsContainerWidget* openWindow();
+    QRadioButton* button(const char* name);
+
+    std::unique_ptr<SettingsRig> rig;
+    QPointer<SettingsContainerWidget> window;
+};
+
+void TestSettingsContainerWidget::init()
+{
+    rig = std::make_unique<SettingsRig>();
+    QVERIFY(rig->connect());
+}
+
+void TestSettingsContainerWidget::cleanup()
+{
+    delete window;
+    rig.reset();
+}
+
+SettingsContainerWidget* TestSettingsContainerWidget::openWindow()
+{
+    window = new SettingsContainerWidget(nullptr, Qt::Dialog | Qt::WindowCloseButtonHint);
+    window->setModel(rig->model.get());
+    window->setController(rig->controller.get());
+    window->show();
+    return window;
+}
+
+QRadioButton* TestSettingsContainerWidget::button(const char* name)
+{
+    return window->findChild<QRadioButton*>(QString::fromLatin1(name));
+}
+
+void TestSettingsContainerWidget::opensAtFormSizeAndRestoresGeometry()
+{
+    QVERIFY(!QFile::exists(QStringLiteral("settings.ini")));
+    openWindow();
+    QCOMPARE(window->size(), QSize(700, 500));
+    QCOMPARE(window->minimumSize(), QSize(550, 450));
+    window->resize(620, 470);
+    window->close();
+    QVERIFY(waitUntil([&] { return window.isNull(); }));
+
+    const QSettings ini(QStringLiteral("settings.ini"), QSettings::IniFormat);
+    QVERIFY(!ini.value(QStringLiteral("Settings/geometry")).toByteArray().isEmpty());
+    openWindow();
+    QCOMPARE(window->size(), QSize(620, 470));
+}
+
+void TestSettingsContainerWidget::interfacePageComesWithTheController()
+{
+    openWindow();
+    QVERIFY(button("radBtnInterface")->isChecked());
+    QVERIFY(qobject_cast<InterfaceWidget*>(window->currentPage()));
+    QVERIFY(rig->waitForFrame(3, 18)); // the last of the sixteen gets
+}
+
+void TestSettingsContainerWidget::eachBuiltButtonCreatesItsPage_data()
+{
+    QTest::addColumn<QString>("buttonName");
+    QTest::addColumn<QString>("pageClass");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("firstGet");
+    QTest::newRow("Interface") << "radBtnInterface" << "InterfaceWidget" << 3 << 2;
+    QTest::newRow("DataSet") << "radBtnDataSet" << "DataSetWidget" << 3 << 9;
+    QTest::newRow("Solution") << "radBtnSolutionParameters" << "SolutionParametersWidget" << 3 << 37;
+    QTest::newRow("PPS") << "radBtnPPS" << "PPSWidget" << 3 << 64;
+    QTest::newRow("Calendar") << "radBtnCalendarSettings" << "CalendarSettingsWidget" << 3 << 65;
+    QTest::newRow("Raw data") << "radBtnRawData" << "RawDataWidget" << 8 << 0;
+}
+
+void TestSettingsContainerWidget::eachBuiltButtonCreatesItsPage()
+{
+    QFETCH(QString, buttonName);
+    QFETCH(QString, pageClass);
+    QFETCH(int, type);
+    QFETCH(int, firstGet);
+    openWindow();
+    QVERIFY(rig->waitForFrame(3, 2));
+    QPointer<QWidget> first = window->currentPage();
+    rig->receiver.clearReceivedFrames();
+    QRadioButton* pageButton = button(buttonName.toLatin1().constData());
+    QVERIFY(pageButton->isEnabled());
+    QTest::mouseClick(pageButton, Qt::LeftButton);
+    QVERIFY(pageButton->isChecked());
+    QCOMPARE(QString::fromLatin1(window->currentPage()->metaObject()->className()), pageClass);
+    QVERIFY(window->currentPage()->isVisibleTo(window));
+    QVERIFY(rig->waitForFrame(type, firstGet));
+    QVERIFY(waitUntil([&] { return first.isNull(); })); // the old page is released
+}
+
+void TestSettingsContainerWidget::pagesNotBuiltHaveDisabledButtons()
+{
+    openWindow();
+    for (const char* name :
+         {"radBtnNavigationSystems", "radBtnPPPControls", "radBtnAtmosphericCorr",
+          "radBtnRawDataPersonal", "radBtnFirmwareContainer", "radBtnCommandBuilder",
+          "radBtnConstellationControl_1", "radBtnConstellationControl_2", "radBtnSaveSettings"})
+        QVERIFY2(!button(name)->isEnabled(), name);
+    QCOMPARE(window->findChildren<QRadioButton*>().size(), 15);
+    QVERIFY(button("radBtnPPS")->styleSheet().contains(QLatin1String("QRadioButton::indicator")));
+}
+
+void TestSettingsContainerWidget::sameButtonRecreatesThePage()
+{
+    openWindow();
+    QTest::mouseClick(button("radBtnPPS"), Qt::LeftButton);
+    QVERIFY(rig->waitForFrame(3, 64));
+    QWidget* first = window->currentPage();
+    rig->receiver.clearReceivedFrames();
+    QTest::mouseClick(button("radBtnPPS"), Qt::LeftButton);
+    QVERIFY(window->currentPage() != first);
+    QVERIFY(qobject_cast<PPSWidget*>(window->currentPage()));
+    QVERIFY(rig->waitForFrame(3, 64));
+}
+
+void TestSettingsContainerWidget::pageSwitchDropsQueuedReadsOnly()
+{
+    rig->receiver.setBehaviour(MSG_CONFIGURATION, 2, FakeReceiver::Behaviour::Late, 300, 1);
+    openWindow();
+    // Calendar: the first get of the interface page is in flight, the rest queued.
+    QVERIFY(rig->waitForFrame(3, 2));
+    QTest::mouseClick(button("radBtnCalendarSettings"), Qt::LeftButton);
+    QVERIFY(rig->waitForFrame(3, 65));
+    QVERIFY(rig->barrier());
+    QCOMPARE(rig->keysOfType(3), (QList<Key>{{3, 2}, {3, 65}, {3, 1}}));
+}
+
+void TestSettingsContainerWidget::closeDuringSaveSequenceWaitsForTheLastStep()
+{
+    rig->receiver.setValue(MSG_CONFIGURATION, 6, bytes({1}));
+    for (int sub : {7, 14, 15})
+        rig->receiver.setValue(MSG_CONFIGURATION, sub, bytes({1}));
+    openWindow();
+    auto* page = qobject_cast<InterfaceWidget*>(window->currentPage());
+    QVERIFY(rig->waitForFrame(3, 18));
+    QVERIFY(rig->barrier());
+    auto* kvxb = page->findChild<QComboBox*>(QStringLiteral("comBoxKvxbChannel"));
+    auto* nav = page->findChild<QComboBox*>(QStringLiteral("comBoxNavChannel"));
+    auto* rtcm = page->findChild<QComboBox*>(QStringLiteral("comBoxRtcmChannel"));
+    for (QComboBox* combo : {kvxb, nav, rtcm})
+        combo->setCurrentIndex(1); // UART2
+    for (int sub : {135, 142, 143})
+        rig->receiver.setBehaviour(MSG_CONFIGURATION, sub, FakeReceiver::Behaviour::Late, 100);
+    rig->receiver.clearReceivedFrames();
+    QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("btnSave")), Qt::LeftButton);
+    QTest::mouseClick(button("radBtnPPS"), Qt::LeftButton);
+    window->close();
+    QVERIFY(window->isVisible());
+    QVERIFY(waitUntil([&] { return window.isNull(); }));
+    QCOMPARE(rig->keysOfType(3).mid(0, 3), (QList<Key>{{3, 135}, {3, 142}, {3, 143}}));
+    QCOMPARE(rig->countOf(3, 64), 0); // the PPS page never came: the window closed
+}
+
+void TestSettingsContainerWidget::withoutControllerNothingIsSent()
+{
+    window = new SettingsContainerWidget(nullptr, Qt::Dialog);
+    window->setModel(rig->model.get());
+    window->setController(nullptr);
+    window->show();
+    QTest::mouseClick(button("radBtnCalendarSettings"), Qt::LeftButton);
+    auto* page = qobject_cast<SettingsWidget*>(window->currentPage());
+    QVERIFY(page);
+    page->save();
+    page->refresh();
+    QVERIFY(rig->barrier());
+    QCOMPARE(rig->keys(), (QList<Key>{{3, 1}}));
+}
+
+void TestSettingsContainerWidget::russianTexts()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/tr/kavex_browser_ru.qm")));
+    QCoreApplication::installTranslator(&translator);
+    openWindow();
+    QCOMPARE(window->windowTitle(), QString::fromUtf8("Настройки"));
+    QCOMPARE(button("radBtnInterface")->text(), QString::fromUtf8("Интерфейс"));
+    QCOMPARE(button("radBtnCalendarSettings")->text(), QString::fromUtf8("Календарь"));
+    auto* save = window->currentPage()->findChild<QPushButton*>(QStringLiteral("btnSave"));
+    QCOMPARE(save->text(), QString::fromUtf8("Сохранить"));
+    auto* group = window->currentPage()->findChild<QGroupBox*>(QStringLiteral("grBoxBaudRate"));
+    QCOMPARE(group->title(), QString::fromUtf8("Скорость обмена"));
+    QCoreApplication::removeTranslator(&translator);
+}
+
+QTEST_MAIN(TestSettingsContainerWidget)
+#include "tst_settingscontainerwidget.moc"

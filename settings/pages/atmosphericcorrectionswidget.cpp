@@ -53,15 +53,11 @@ AtmosphericCorrectionsWidget::~AtmosphericCorrectionsWidget()
 
 void AtmosphericCorrectionsWidget::setController(Controller* newController)
 {
-    if (controller)
-        disconnect(controller->getBinaryConfigurator(), nullptr, this, nullptr);
-    controller = newController;
-    if (!controller)
-        return;
     using B = BinaryConfigurator;
     using A = AtmosphericCorrectionsWidget;
-    B* engine = controller->getBinaryConfigurator();
-    engine->dropQueuedCommands();
+    B* engine = bindController(newController);
+    if (!engine)
+        return;
     connect(engine, &B::requestError, this, &A::requestError);
     connect(engine, &B::tropoCorrModeChanged, this, &A::tropoCorrModeChanged);
     connect(engine, &B::ionoModelChanged, this, &A::ionoModelChanged);

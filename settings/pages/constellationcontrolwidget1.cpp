@@ -70,15 +70,11 @@ ConstellationControlWidget1::~ConstellationControlWidget1()
 
 void ConstellationControlWidget1::setController(Controller* newController)
 {
-    if (controller)
-        disconnect(controller->getBinaryConfigurator(), nullptr, this, nullptr);
-    controller = newController;
-    if (!controller)
-        return;
     using B = BinaryConfigurator;
     using P = ConstellationControlWidget1;
-    B* engine = controller->getBinaryConfigurator();
-    engine->dropQueuedCommands();
+    B* engine = bindController(newController);
+    if (!engine)
+        return;
     connect(engine, &B::requestError, this, &P::requestError);
     connect(engine, &B::primFrqChanged, this, &P::primFrqChanged);
     connect(engine, &B::secondFrqChanged, this, &P::secondFrqChanged);

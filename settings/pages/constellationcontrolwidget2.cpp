@@ -43,15 +43,11 @@ ConstellationControlWidget2::~ConstellationControlWidget2()
 
 void ConstellationControlWidget2::setController(Controller* newController)
 {
-    if (controller)
-        disconnect(controller->getBinaryConfigurator(), nullptr, this, nullptr);
-    controller = newController;
-    if (!controller)
-        return;
     using B = BinaryConfigurator;
     using P = ConstellationControlWidget2;
-    B* engine = controller->getBinaryConfigurator();
-    engine->dropQueuedCommands();
+    B* engine = bindController(newController);
+    if (!engine)
+        return;
     connect(engine, &B::requestError, this, &P::requestError);
     connect(engine, &B::lCodesChanged, this, &P::lCodesChanged);
     connect(engine, &B::sCodesChanged, this, &P::sCodesChanged);

@@ -87,16 +87,12 @@ bool FirmwareInstallerWidget::canLeave() const
 
 void FirmwareInstallerWidget::setController(Controller* newController)
 {
-    if (controller) {
-        disconnect(controller->getBinaryConfigurator(), nullptr, this, nullptr);
+    if (controller)
         disconnect(controller->getFirmwareInstaller(), nullptr, this, nullptr);
-    }
-    controller = newController;
-    if (!controller)
+    BinaryConfigurator* engine = bindController(newController);
+    if (!engine)
         return;
-    BinaryConfigurator* engine = controller->getBinaryConfigurator();
     FirmwareInstaller* installer = controller->getFirmwareInstaller();
-    engine->dropQueuedCommands();
     using F = FirmwareInstallerWidget;
     connect(installer, &FirmwareInstaller::stepPassed, this, &F::stepPassed);
     connect(installer, &FirmwareInstaller::errorErase, this, &F::errorErase);

@@ -31,13 +31,9 @@ NavigationSystemsWidget::~NavigationSystemsWidget()
 
 void NavigationSystemsWidget::setController(Controller* newController)
 {
-    if (controller)
-        disconnect(controller->getBinaryConfigurator(), nullptr, this, nullptr);
-    controller = newController;
-    if (!controller)
+    BinaryConfigurator* engine = bindController(newController);
+    if (!engine)
         return;
-    BinaryConfigurator* engine = controller->getBinaryConfigurator();
-    engine->dropQueuedCommands();
     connect(engine, &BinaryConfigurator::activeGnssChanged, this,
             &NavigationSystemsWidget::activeGnssChanged);
     connect(engine, &BinaryConfigurator::sbasMaskChanged, this,

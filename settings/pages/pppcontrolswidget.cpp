@@ -91,15 +91,11 @@ PPPControlsWidget::~PPPControlsWidget()
 
 void PPPControlsWidget::setController(Controller* newController)
 {
-    if (controller)
-        disconnect(controller->getBinaryConfigurator(), nullptr, this, nullptr);
-    controller = newController;
-    if (!controller)
-        return;
     using B = BinaryConfigurator;
     using P = PPPControlsWidget;
-    B* engine = controller->getBinaryConfigurator();
-    engine->dropQueuedCommands();
+    B* engine = bindController(newController);
+    if (!engine)
+        return;
     connect(engine, &B::requestError, this, &P::requestError);
     connect(engine, &B::enableModeChanged, this, &P::enableModeChanged);
     connect(engine, &B::frqCombModeChanged, this, &P::frqCombModeChanged);

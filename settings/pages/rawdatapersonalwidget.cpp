@@ -93,15 +93,11 @@ RawDataPersonalWidget::~RawDataPersonalWidget()
 
 void RawDataPersonalWidget::setController(Controller* newController)
 {
-    if (controller)
-        disconnect(controller->getBinaryConfigurator(), nullptr, this, nullptr);
-    controller = newController;
-    if (!controller)
-        return;
     using B = BinaryConfigurator;
     using P = RawDataPersonalWidget;
-    B* engine = controller->getBinaryConfigurator();
-    engine->dropQueuedCommands();
+    B* engine = bindController(newController);
+    if (!engine)
+        return;
     connect(engine, &B::requestError, this, &P::requestError);
     connect(engine, &B::isEnableRtcmChanged, this, &P::isEnableRtcmChanged);
     connect(engine, &B::isRtcm2KvxbChanged, this, &P::isRtcm2KvxbChanged);

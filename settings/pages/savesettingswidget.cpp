@@ -47,14 +47,10 @@ SaveSettingsWidget::~SaveSettingsWidget()
 
 void SaveSettingsWidget::setController(Controller* newController)
 {
-    if (controller)
-        disconnect(controller->getBinaryConfigurator(), nullptr, this, nullptr);
-    controller = newController;
     pendingTags.clear();
-    if (!controller)
+    BinaryConfigurator* engine = bindController(newController);
+    if (!engine)
         return;
-    BinaryConfigurator* engine = controller->getBinaryConfigurator();
-    engine->dropQueuedCommands();
     connect(engine, &BinaryConfigurator::stgmChanged, this, &SaveSettingsWidget::stgmChanged);
     connect(engine, &BinaryConfigurator::requestError, this, &SaveSettingsWidget::requestError);
     connect(engine, &BinaryConfigurator::userTagChanged, this,

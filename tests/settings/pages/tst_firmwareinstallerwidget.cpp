@@ -184,10 +184,13 @@ void TestFirmwareInstallerWidget::installsFromThePage()
     const int outcomeBoxes = native ? 2 : 1;
     bool typeRead = false;
     bool versionsRead = false;
+    QString currentAtReread;
     boxes.setPaused(true); // until both reads have come in
     connect(&rig->receiver, &FakeReceiver::frameReceived, this, [&](FakeReceiver::Frame frame) {
         if (boxes.count() >= outcomeBoxes || indexOfCommand(6, 136, 0) < 0 || frame.type != 6)
             return;
+        if (frame.subId == 6 && !typeRead)
+            currentAtReread = child<QLineEdit>("lineEditBuildVersion_current")->text();
         typeRead = typeRead || frame.subId == 6;
         versionsRead = versionsRead || frame.subId == 0;
         if (typeRead && versionsRead)
@@ -206,6 +209,10 @@ void TestFirmwareInstallerWidget::installsFromThePage()
     QCOMPARE(all.count(), 1);
     QVERIFY(typeRead);
     QVERIFY(versionsRead);
+    // The old firmware's versions went with it; the new ones are shown once read.
+    QCOMPARE(currentAtReread, QStringLiteral("XX-XX-XX-XX-XX"));
+    QVERIFY(rig->settle()); // the new-format versions are asked for after the first answer
+    QCOMPARE(child<QLineEdit>("lineEditBuildVersion_current")->text(), QStringLiteral("01-02-06-70-00"));
     QVERIFY(idle());
 }
 

@@ -18,6 +18,7 @@ constexpr int kDefaultTimeoutMs = 1500;
 constexpr int kNoId = -1;
 constexpr int kGnssBitCount = 5;
 constexpr int kUserTagSize = 32;
+constexpr int kRegisterReadHoldMs = 500;
 
 quint16 tableKey(MsgType type, unsigned char subId)
 {
@@ -364,6 +365,28 @@ struct BinaryConfigurator::Table
         }
     };
 
+    // A table reply shorter than the table is no table: a zero-filled rest
+    // would read as a table of empty rows and could be written back.
+    template<void (C::*Signal)(CalibrationData)>
+    static void decodeCalibrationTable(C& c, PayloadReader& r)
+    {
+        if (r.payloadSize() < CalibrationData::kSize) {
+            emit c.requestError(RequestKey(c.typeQueue.head(), c.subIdQueue.head()));
+            return;
+        }
+        (c.*Signal)(Raw<CalibrationData>::read(c, r));
+    }
+
+    // The address is the one byte of the read that the reply is credited to.
+    template<int Chip, void (C::*Signal)(uint)>
+    static void decodeRegister(C& c, PayloadReader& r)
+    {
+        const uint value = r.read<quint32>();
+        const auto address = static_cast<uchar>(c.payloadQueue.head().at(0));
+        (c.*Signal)(value);
+        emit c.kx2031RegRead(Chip, address, value);
+    }
+
     using IonoExclude = IndexedBits<U16, &C::ionoExcludeBitIndexes>;
 
     static void decodeIonoCorr(C& c, PayloadReader& r)
@@ -445,8 +468,8 @@ struct BinaryConfigurator::Table
 
     // Calibration, type 5.
     using Lla = Row<MSG_CALIBRATION, 0, 128, LlaLayout, Custom<&decodeLla>>;
-    using OldClbData = Row<MSG_CALIBRATION, 3, kNoId, Layout<>, Emit<&C::oldClbDataChange, Raw<CalibrationData>>>;
-    using NewClbData = Row<MSG_CALIBRATION, 4, 132, Layout<Raw<CalibrationData>>, Emit<&C::newClbDataChange, Raw<CalibrationData>>>;
+    using OldClbData = Row<MSG_CALIBRATION, 3, kNoId, Layout<>, Custom<&decodeCalibrationTable<&C::oldClbDataChange>>>;
+    using NewClbData = Row<MSG_CALIBRATION, 4, 132, Layout<Raw<CalibrationData>>, Custom<&decodeCalibrationTable<&C::newClbDataChange>>>;
     using StartCalibration = Row<MSG_CALIBRATION, kNoId, 129>;
     using CalibrationCommand130 = Row<MSG_CALIBRATION, kNoId, 130>;
 
@@ -490,8 +513,8 @@ struct BinaryConfigurator::Table
     using Novatel2Kvxb = Row<MSG_RAW_DATA, 50, 178, Layout<Flag>, Emit<&C::isNovatel2KvxbChanged, Flag>>;
 
     // RF front-end chip registers, type 11: the get carries the address.
-    using Kx2031N0Reg = Row<MSG_RF_REGISTERS, 0, 128, Layout<U8, U32>, Emit<&C::kx2031N0RegChanged, U32>, Layout<U8>>;
-    using Kx2031N1Reg = Row<MSG_RF_REGISTERS, 1, 129, Layout<U8, U32>, Emit<&C::kx2031N1RegChanged, U32>, Layout<U8>>;
+    using Kx2031N0Reg = Row<MSG_RF_REGISTERS, 0, 128, Layout<U8, U32>, Custom<&decodeRegister<0, &C::kx2031N0RegChanged>>, Layout<U8>>;
+    using Kx2031N1Reg = Row<MSG_RF_REGISTERS, 1, 129, Layout<U8, U32>, Custom<&decodeRegister<1, &C::kx2031N1RegChanged>>, Layout<U8>>;
 
     // Constellation and signals, type 12.
     using Frequencies = Array<U8, 6, Frequency>;
@@ -660,7 +683,8 @@ static_assert(sizeof(BinaryConfigurator::CalibrationData) == BinaryConfigurator:
               "the calibration table is a 336-byte image");
 
 BinaryConfigurator::BinaryConfigurator(iReader* writer, ParserProxy* replies, QObject* parent)
-    : QObject(parent), writer(writer), commandTimer(new QTimer)
+    : QObject(parent), writer(writer), commandTimer(new QTimer),
+      registerReadHold(new QTimer(this))
 {
     registerMetaTypes();
     if (replies)
@@ -669,6 +693,8 @@ BinaryConfigurator::BinaryConfigurator(iReader* writer, ParserProxy* replies, QO
     commandTimer->setSingleShot(true);
     commandTimer->setTimerType(Qt::PreciseTimer);
     connect(commandTimer, &QTimer::timeout, this, &BinaryConfigurator::timeoutCommandExecution);
+    registerReadHold->setSingleShot(true);
+    connect(registerReadHold, &QTimer::timeout, this, &BinaryConfigurator::holdReleased);
     for (int bit = 1; bit <= 31; ++bit)
         if (bit != 14 && bit != 15)
             dataSetBitIndexes.append(bit);
@@ -686,11 +712,24 @@ BinaryConfigurator::~BinaryConfigurator()
 
 // ---- Queue
 
-void BinaryConfigurator::enqueueCommand(QByteArray payload, MsgType type, unsigned char subId)
+void BinaryConfigurator::enqueueCommand(QByteArray payload, MsgType type, unsigned char subId,
+                                        bool raw)
 {
     payloadQueue.enqueue(payload);
     typeQueue.enqueue(type);
     subIdQueue.enqueue(subId);
+    rawQueue.enqueue(raw);
+}
+
+bool BinaryConfigurator::headIsRegisterRead() const
+{
+    return !payloadQueue.isEmpty() && !rawQueue.head() && typeQueue.head() == MSG_RF_REGISTERS
+           && subIdQueue.head() <= 1 && !payloadQueue.head().isEmpty();
+}
+
+void BinaryConfigurator::holdReleased()
+{
+    sendNextCommand();
 }
 
 void BinaryConfigurator::startIfIdle()
@@ -703,6 +742,11 @@ void BinaryConfigurator::sendNextCommand()
 {
     if (payloadQueue.isEmpty())
         return;
+    if (headIsRegisterRead() && sinceLastTimeout.isValid()
+        && sinceLastTimeout.elapsed() < kRegisterReadHoldMs) {
+        registerReadHold->start(int(kRegisterReadHoldMs - sinceLastTimeout.elapsed()));
+        return;
+    }
     const QByteArray frame = CommandPayload(payloadQueue.head())
                                  .toFrame(typeQueue.head(), subIdQueue.head());
     if (frame.isEmpty()) {
@@ -711,7 +755,8 @@ void BinaryConfigurator::sendNextCommand()
         commandTimer->start(0);
         return;
     }
-    commandTimer->start(Table::find(typeQueue.head(), subIdQueue.head()).timeoutMs);
+    commandTimer->start(rawQueue.head() ? kDefaultTimeoutMs
+                                        : Table::find(typeQueue.head(), subIdQueue.head()).timeoutMs);
     if (writer)
         writer->sendData(frame);
 }
@@ -724,6 +769,7 @@ void BinaryConfigurator::finishHead(quint64 answeredBefore)
     payloadQueue.dequeue();
     typeQueue.dequeue();
     subIdQueue.dequeue();
+    rawQueue.dequeue();
     sendNextCommand();
 }
 
@@ -739,17 +785,22 @@ void BinaryConfigurator::dropQueuedCommands()
     QQueue<QByteArray> payloads;
     QQueue<MsgType> types;
     QQueue<unsigned char> subIds;
+    QQueue<bool> raws;
     for (int i = 0; i < payloadQueue.size(); ++i) {
-        const bool isRead = Table::find(typeQueue.at(i), subIdQueue.at(i)).decode != nullptr;
+        // A hand-made command is never decoded, so it is no read whatever its ids.
+        const bool isRead = !rawQueue.at(i)
+                            && Table::find(typeQueue.at(i), subIdQueue.at(i)).decode != nullptr;
         if (i == 0 || !isRead || (keepFirmware && typeQueue.at(i) == MSG_FIRMWARE)) {
             payloads.enqueue(payloadQueue.at(i));
             types.enqueue(typeQueue.at(i));
             subIds.enqueue(subIdQueue.at(i));
+            raws.enqueue(rawQueue.at(i));
         }
     }
     payloadQueue.swap(payloads);
     typeQueue.swap(types);
     subIdQueue.swap(subIds);
+    rawQueue.swap(raws);
 }
 
 void BinaryConfigurator::sendCommandNow(QByteArray payload, MsgType type, unsigned char subId)
@@ -763,13 +814,30 @@ void BinaryConfigurator::sendCommandNow(QByteArray payload, MsgType type, unsign
         writer->sendData(frame);
 }
 
+bool BinaryConfigurator::sendRawCommand(quint8 type, quint8 id, QByteArray payload)
+{
+    if (payload.size() > kMaxPayloadSize)
+        return false;
+    enqueueCommand(payload, static_cast<MsgType>(type), id, true);
+    startIfIdle();
+    return true;
+}
+
 void BinaryConfigurator::bmtStatusReceived(BmtStatus in_responseSstatus, QByteArray in_data)
 {
-    if (payloadQueue.isEmpty())
+    // While a register read is held back, nothing is in flight: a reply now
+    // is a late one of a command that timed out.
+    if (payloadQueue.isEmpty() || registerReadHold->isActive())
         return;
     commandTimer->stop();
     const RequestKey key(typeQueue.head(), subIdQueue.head());
     const quint64 answeredBefore = answeredCount;
+    if (rawQueue.head()) {
+        finishHead(answeredBefore);
+        return;
+    }
+    const bool registerRead = headIsRegisterRead();
+    const auto address = registerRead ? static_cast<uchar>(payloadQueue.head().at(0)) : uchar(0);
     switch (in_responseSstatus) {
     case BMT_COMPLETED:
         emit requestCompleted(key);
@@ -785,16 +853,28 @@ void BinaryConfigurator::bmtStatusReceived(BmtStatus in_responseSstatus, QByteAr
         emit requestError(key);
         break;
     }
+    if (registerRead && in_responseSstatus != BMT_DATA)
+        emit kx2031RegFailed(key.second, address);
     finishHead(answeredBefore);
 }
 
 void BinaryConfigurator::timeoutCommandExecution()
 {
     commandTimer->stop();
+    sinceLastTimeout.start();
     if (payloadQueue.isEmpty())
         return;
     const quint64 answeredBefore = answeredCount;
-    emit requestError(RequestKey(typeQueue.head(), subIdQueue.head()));
+    if (rawQueue.head()) {
+        finishHead(answeredBefore);
+        return;
+    }
+    const RequestKey key(typeQueue.head(), subIdQueue.head());
+    const bool registerRead = headIsRegisterRead();
+    const auto address = registerRead ? static_cast<uchar>(payloadQueue.head().at(0)) : uchar(0);
+    emit requestError(key);
+    if (registerRead)
+        emit kx2031RegFailed(key.second, address);
     finishHead(answeredBefore);
 }
 

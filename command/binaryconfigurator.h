@@ -4,6 +4,7 @@
 #include "core/interfaces.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QMetaType>
 #include <QObject>
@@ -201,6 +202,11 @@ public:
     void dropQueuedCommands();
     // Writes one frame at once, outside the queue and without a time-out.
     void sendCommandNow(QByteArray payload, MsgType type, unsigned char subId);
+    // A command composed by hand: queued with the default time-out, retired by
+    // whatever reply comes (or its time-out) without any signal, so its reply
+    // is never taken for another command's. Kept by dropQueuedCommands. False,
+    // and nothing queued, when the payload does not fit a frame.
+    bool sendRawCommand(quint8 type, quint8 id, QByteArray payload);
 
     // Configuration, type 3.
     void requestOpen();
@@ -493,6 +499,10 @@ signals:
 
     void kx2031N0RegChanged(uint value);
     void kx2031N1RegChanged(uint value);
+    // A register read of chip 0 or 1 answered with its value, or failed (error,
+    // time-out or a reply without data); the address is the one the read asked.
+    void kx2031RegRead(int chip, uchar address, uint value);
+    void kx2031RegFailed(int chip, uchar address);
 
     void primFrqChanged(QVector<BinaryConfigurator::Frequency> primFrq);
     void secondFrqChanged(QVector<BinaryConfigurator::Frequency> secondFrq);
@@ -531,7 +541,9 @@ protected slots:
 private:
     struct Table; // the command table: one row per command (binaryconfigurator.cpp)
 
-    void enqueueCommand(QByteArray payload, MsgType type, unsigned char subId);
+    void enqueueCommand(QByteArray payload, MsgType type, unsigned char subId, bool raw = false);
+    bool headIsRegisterRead() const;
+    void holdReleased();
     void startIfIdle();
     void sendNextCommand();
     // Removes the head and sends the next command, unless a handler that ran
@@ -544,6 +556,7 @@ private:
     QQueue<QByteArray> payloadQueue;
     QQueue<MsgType> typeQueue;
     QQueue<unsigned char> subIdQueue;
+    QQueue<bool> rawQueue; // hand-made commands, never decoded
     QList<int> dataSetBitIndexes;
     int activeGnssBitCount;
     int fixGnssBitCount;
@@ -552,6 +565,11 @@ private:
     // Heads answered or timed out so far. A handler may run a nested event
     // loop in which the head is answered again; this tells the outer call.
     quint64 answeredCount = 0;
+    // A reply that comes after its command timed out would be credited to the
+    // next one. Register reads wait until late replies are unlikely, and
+    // replies that come meanwhile are dropped, so no register shows another's value.
+    QTimer* registerReadHold;
+    QElapsedTimer sinceLastTimeout;
 };
 
 using RequestKey = QPair<MsgType, unsigned char>;

@@ -15,23 +15,11 @@ namespace {
 // they stand, so binary records and NULs reach the client unaltered.
 QList<QByteArray>* lineList = nullptr;
 QStringListModel* lineModel = nullptr;
-QTextEdit* logView = nullptr;
 int loading = 0;
 
-constexpr int logViewLimit = 24000;
 constexpr int linesPerProgressStep = 1000;
 
 } // namespace
-
-void appendLog(const QString& line)
-{
-    if (!logView)
-        return;
-    if (logView->toPlainText().size() > logViewLimit)
-        logView->clear();
-    // As plain text: a file name with "<" in it must not turn into markup.
-    logView->append(Qt::convertFromPlainText(line));
-}
 
 Pace paceForSpeed(int speed)
 {
@@ -49,7 +37,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui_MainWin
     ui->listView->setEditTriggers(QAbstractItemView::DoubleClicked
                                   | QAbstractItemView::AnyKeyPressed);
     connect(&timer, &QTimer::timeout, this, &MainWindow::playerSlot);
-    logView = ui->textEdit;
+    setAppLogView(ui->textEdit);
     applyPortField();
 }
 
@@ -61,7 +49,7 @@ MainWindow::~MainWindow()
     delete lineList;
     lineList = nullptr;
     // The server's last words must not reach a view that is going away.
-    logView = nullptr;
+    setAppLogView(nullptr);
     delete ui;
 }
 

@@ -8,7 +8,8 @@ cmake --build build -j"$(nproc)"
 
 # Started among the sample logs, where its file chooser opens.
 (cd replay/samples && exec ../../build/replay/log_replay_server) &
+# Started in build/, where it keeps its window layout (settings.ini).
 if [ -x build/app/kavex_browser ]; then
-    build/app/kavex_browser &
+    (cd build && exec app/kavex_browser) &
 fi
 wait

@@ -125,7 +125,11 @@ void TestCommandFuzz::everyRequestEndsInExactlyOneOutcome()
 
     // The one signal since the last check must be the head's outcome.
     auto checkOutcome = [&](const Request& head) {
-        const QList<QByteArray> outcome = spies.takeNew();
+        QList<QByteArray> outcome = spies.takeNew();
+        // A register read reports its address besides its outcome.
+        const int registerReports = outcome.removeAll("kx2031RegRead")
+                                    + outcome.removeAll("kx2031RegFailed");
+        QCOMPARE(registerReports, head.type == MSG_RF_REGISTERS && head.subId < 2 ? 1 : 0);
         QCOMPARE(outcome.size(), 1);
         if (outcome.at(0) == "requestError" || outcome.at(0) == "requestCompleted") {
             QCOMPARE(spies[outcome.at(0)].last().at(0).value<RequestKey>(), keyOf(head));
@@ -168,8 +172,10 @@ void TestCommandFuzz::everyRequestEndsInExactlyOneOutcome()
             return;
         }
         pending.dequeue();
-        // The next command went out, and only one.
-        QCOMPARE(writer.frames.size(), framesBefore + (pending.isEmpty() ? 0 : 1));
+        // The next command went out, and only one (a register read goes
+        // out only some time after a time-out).
+        QTRY_COMPARE_WITH_TIMEOUT(writer.frames.size(), framesBefore + (pending.isEmpty() ? 0 : 1),
+                                  2000);
     }
     QVERIFY(answered >= 150);
 

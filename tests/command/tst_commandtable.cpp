@@ -498,13 +498,12 @@ void TestCommandTable::replies_data()
     row("lla short", [](C& c) { c.requestLla(); }, 5, 0, le(37.62), "llaChange", "0 | 37.62 | 0");
     row("old calibration table", [](C& c) { c.requestOldClbData(); }, 5, 3, calibrationImage(),
         "oldClbDataChange", spaced(calibrationImage()));
-    row("old calibration table short", [](C& c) { c.requestOldClbData(); }, 5, 3,
-        calibrationImage().left(20), "oldClbDataChange",
-        spaced(calibrationImage().left(20) + zeros(316)));
+    row("old calibration table short is no table", [](C& c) { c.requestOldClbData(); }, 5, 3,
+        calibrationImage().left(20), "requestError", "5,3");
     row("new calibration table", [](C& c) { c.requestNewClbData(); }, 5, 4, calibrationImage(),
         "newClbDataChange", spaced(calibrationImage()));
-    row("new calibration table empty", [](C& c) { c.requestNewClbData(); }, 5, 4, QByteArray(),
-        "newClbDataChange", spaced(zeros(336)));
+    row("new calibration table empty is no table", [](C& c) { c.requestNewClbData(); }, 5, 4,
+        QByteArray(), "requestError", "5,4");
     row("new calibration table long", [](C& c) { c.requestNewClbData(); }, 5, 4,
         calibrationImage() + "tail", "newClbDataChange", spaced(calibrationImage()));
 
@@ -678,8 +677,19 @@ void TestCommandTable::replies()
 
     source->reply(BMT_DATA, reply);
 
-    QCOMPARE(spies.takeNew(), QList<QByteArray>{signal});
+    // A register read also reports its chip and address.
+    const bool registerRead = type == MSG_RF_REGISTERS;
+    const QList<QByteArray> expectedSignals = registerRead
+                                                  ? QList<QByteArray>{signal, "kx2031RegRead"}
+                                                  : QList<QByteArray>{signal};
+    QCOMPARE(spies.takeNew(), expectedSignals);
     QCOMPARE(argumentsText(spies[signal].at(0)), expected);
+    if (registerRead)
+        QCOMPARE(argumentsText(spies["kx2031RegRead"].at(0)),
+                 QStringLiteral("%1 | %2 | %3")
+                     .arg(subId)
+                     .arg(quint8(getPayload.at(0)))
+                     .arg(expected));
 }
 
 void TestCommandTable::bitMaskToVectorReadsBitsOfBytes_data()

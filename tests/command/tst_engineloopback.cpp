@@ -225,14 +225,15 @@ void TestEngineLoopback::shortPayloadReadsMissingFieldsAsZero()
     receiver->setBehaviour(MSG_CALIBRATION, 3, Behaviour::ShortPayload, 12);
     QSignalSpy masks(engine, &C::maskChanged);
     QSignalSpy tables(engine, &C::oldClbDataChange);
+    QSignalSpy errors(engine, &C::requestError);
     engine->requestMask();
     engine->requestOldClbData();
-    QVERIFY(tables.wait(3000));
+    QVERIFY(errors.wait(3000));
     QCOMPARE(masks.count(), 1);
     QCOMPARE(argumentsText(masks.at(0)), QStringLiteral("1,1,1,1,1 | 30 | 0 | false"));
-    const auto table = tables.at(0).at(0).value<C::CalibrationData>();
-    const QByteArray image(reinterpret_cast<const char*>(&table), sizeof(table));
-    QCOMPARE(image, QByteArray(12, '\x01') + QByteArray(324, '\0'));
+    // A calibration table is written back whole: a short one is no table.
+    QCOMPARE(errors.at(0).at(0).value<RequestKey>(), key(5, 3));
+    QCOMPARE(tables.count(), 0);
 }
 
 void TestEngineLoopback::lateReplyIsTakenForTheNextCommand()

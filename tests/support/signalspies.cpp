@@ -133,6 +133,10 @@ QString argumentText(const QVariant& v)
         return joined(v.value<QVector<MESSAGE_MASK>>());
     if (isType<QVector<C::Frequency>>(type))
         return joined(v.value<QVector<C::Frequency>>());
+    if (isType<RequestKey>(type)) {
+        const auto request = v.value<RequestKey>();
+        return QStringLiteral("%1,%2").arg(int(request.first)).arg(int(request.second));
+    }
     if (isType<C::CalibrationData>(type))
         return recordHex<C::CalibrationData>(v);
     if (isType<C::FwrVersionsData>(type))

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QColor>
+
+#include <cmath>
+
+namespace chartmath {
+
+// A pixel coordinate truncated toward zero as the painter's integer calls want
+// it; values far off the widget (or not numbers, from an empty window) are held
+// where the conversion to int stays defined.
+inline int toPixelInt(double v)
+{
+    constexpr double kLimit = 1e7;
+    if (!(v == v))
+        return 0;
+    if (v > kLimit)
+        return int(kLimit);
+    if (v < -kLimit)
+        return -int(kLimit);
+    return int(v);
+}
+
+// Colour of a point by its solution-quality code; black for any other code.
+QColor qualityColor(short quality);
+
+} // namespace chartmath

@@ -1,0 +1,188 @@
+#include "charts/snrview.h"
+
+#include "charts/chartmath.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+SnrView::SnrView(QWidget* parent) : CoordinateGridView(parent)
+{
+    topLeft = QPointF(0, 61);
+    bottomRight = QPointF(1, 0);
+    fixedWindowY = true;
+    fixedWindowX = true;
+}
+
+void SnrView::setData(QVector<SatelliteInfo> in_satelliteInfo)
+{
+    if (!in_satelliteInfo.isEmpty()) {
+        dataCurrent = true;
+        const double slotCount = std::max<int>(in_satelliteInfo.size(), 8);
+        if (bottomRight.x() != slotCount) {
+            bottomRight.setX(slotCount);
+            invalidateOverlay();
+        }
+        satellites = std::move(in_satelliteInfo);
+    } else {
+        dataCurrent = false;
+    }
+    scheduleRepaint();
+}
+
+void SnrView::setNamesLegend(QVector<QString> in_namesLegend)
+{
+    // The host passes two names; a shorter list sets what it has.
+    for (int band = 0; band < 2 && band < in_namesLegend.size(); ++band) {
+        if (legendNames[band] != in_namesLegend.at(band)) {
+            legendNames[band] = in_namesLegend.at(band);
+            invalidateOverlay();
+        }
+    }
+}
+
+void SnrView::clear()
+{
+    satellites.clear();
+    scheduleRepaint();
+}
+
+void SnrView::takeLegendName(int band, const QString& name)
+{
+    if (name.isEmpty() || legendNames.at(band) == name)
+        return;
+    legendNames[band] = name;
+    invalidateOverlay();
+}
+
+int SnrView::zeroWidth(QPainter* painter) const
+{
+    return metricsOf(painter).horizontalAdvance(QStringLiteral("0"));
+}
+
+double SnrView::leftMargin(QPainter* painter) const
+{
+    return 3.0 * zeroWidth(painter);
+}
+
+double SnrView::rightMargin(QPainter* painter) const
+{
+    return zeroWidth(painter);
+}
+
+double SnrView::bottomMargin(QPainter* painter) const
+{
+    return 3.0 * zeroWidth(painter);
+}
+
+double SnrView::topMargin(QPainter* painter) const
+{
+    return 4.5 * zeroWidth(painter);
+}
+
+QPointF SnrView::origin(QPainter* painter) const
+{
+    const QRect r = rect();
+    return QPointF(r.left() + leftMargin(painter), r.bottom() - bottomMargin(painter));
+}
+
+void SnrView::drawXGrid(QPainter*) {}
+
+void SnrView::drawData(QPainter* painter)
+{
+    if (satellites.isEmpty())
+        return;
+    const double top = visibleTopLeft().y();
+    const QPointF o = origin(painter);
+    const double ppx = pixelsPerUnitX(painter);
+    const double ppy = pixelsPerUnitY(painter);
+    const auto pixel = [&](double x, double y) { return QPointF(o.x() + ppx * x, o.y() - ppy * y); };
+    const QPen slotPen(QColor(210, 210, 210), 1);
+    const QBrush slotBrush(QColor(245, 245, 245));
+    QColor first = firstBandColor;
+    QColor second = secondBandColor;
+    if (!dataCurrent) {
+        first.setAlpha(90);
+        second.setAlpha(90);
+    }
+    for (int i = 0; i < satellites.size(); ++i) {
+        const SatelliteInfo& s = satellites.at(i);
+        painter->setPen(slotPen);
+        painter->setBrush(slotBrush);
+        painter->drawRect(QRectF(pixel(i + 0.1, 0), pixel(i + 0.9, top)).normalized());
+        painter->setPen(Qt::NoPen);
+        const int snr1 = qint16(s.snr1);
+        if (snr1 > 0) {
+            takeLegendName(0, s.signal1Name);
+            painter->setBrush(first);
+            painter->drawRect(QRectF(pixel(i + 0.1, 0), pixel(i + 0.5, snr1)).normalized());
+        }
+        const int snr2 = qint16(s.snr2);
+        if (snr2 > 0) {
+            takeLegendName(1, s.signal2Name);
+            painter->setBrush(second);
+            painter->drawRect(QRectF(pixel(i + 0.5, 0), pixel(i + 0.9, snr2)).normalized());
+        }
+        drawXLabel(painter, qint16(s.id), i);
+    }
+}
+
+void SnrView::drawYAxis(QPainter* painter)
+{
+    painter->setPen(QPen(Qt::black, 1.5));
+    painter->drawLine(toPixel(painter, QPointF(0, 0)), toPixel(painter, visibleTopLeft()));
+}
+
+void SnrView::drawXAxis(QPainter* painter)
+{
+    painter->setPen(QPen(Qt::black, 1.5));
+    painter->drawLine(toPixel(painter, QPointF(0, 0)), toPixel(painter, visibleBottomRight()));
+}
+
+void SnrView::drawYLabel(QPainter* painter, double value, double pixel)
+{
+    const QString text = QString::number(value, 'g', 6);
+    QRect box = textBox(painter, text, zeroWidth(painter));
+    box.translate(chartmath::toPixelInt(xToPixel(painter, visibleTopLeft().x()) - box.width()),
+                  chartmath::toPixelInt(pixel - QRectF(box).center().y()));
+    drawTextInBox(painter, box, Qt::AlignCenter, text, textPen.color());
+}
+
+void SnrView::drawXLabel(QPainter* painter, double value, double slot)
+{
+    const QString text = QString::number(value, 'g', 6);
+    QRect box = textBox(painter, text, 3);
+    box.translate(chartmath::toPixelInt(xToPixel(painter, slot + 0.5) - QRectF(box).center().x()),
+                  chartmath::toPixelInt(box.height() + yToPixel(painter, 0)));
+    drawTextInBox(painter, box, Qt::AlignCenter, text, textPen.color(), true);
+}
+
+void SnrView::drawTitle(QPainter* painter)
+{
+    QRect box = textBox(painter, title, 3);
+    const QRect r = rect();
+    box.translate(chartmath::toPixelInt(r.center().x() - QRectF(box).center().x()),
+                  r.top() + box.height());
+    drawTextInBox(painter, box, Qt::AlignCenter, title, textPen.color());
+}
+
+void SnrView::drawLegend(QPainter* painter)
+{
+    const int m = zeroWidth(painter);
+    const QRect r = rect();
+    double x = m;
+    const QColor colors[2] = {firstBandColor, secondBandColor};
+    for (int band = 0; band < 2; ++band) {
+        const QRectF swatch(x, r.top() + m, 2.5 * m, 1.7 * m);
+        x += 2.5 * m;
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(colors[band]);
+        painter->drawRect(swatch);
+        const QString text = QStringLiteral("- ") + legendNames.at(band);
+        QRect box = textBox(painter, text, 5);
+        box.translate(chartmath::toPixelInt(m + x), chartmath::toPixelInt(swatch.center().y() - QRectF(box).center().y()));
+        x += m + box.width();
+        drawTextInBox(painter, box, Qt::AlignLeft | Qt::AlignVCenter, text, textPen.color());
+        x += 2 * m;
+    }
+}

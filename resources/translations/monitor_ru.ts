@@ -1,0 +1,432 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>ConnectionWidget</name>
+    <message>
+        <location filename="../../app/connectionwidget.ui" line="17"/>
+        <source>COM port</source>
+        <translation>COM-порт</translation>
+    </message>
+    <message>
+        <location filename="../../app/connectionwidget.ui" line="30"/>
+        <location filename="../../app/connectionwidget.ui" line="105"/>
+        <source>Port:</source>
+        <translation>Порт:</translation>
+    </message>
+    <message>
+        <location filename="../../app/connectionwidget.ui" line="48"/>
+        <source>Baud rate:</source>
+        <translation>Скорость:</translation>
+    </message>
+    <message>
+        <location filename="../../app/connectionwidget.ui" line="62"/>
+        <location filename="../../app/connectionwidget.ui" line="115"/>
+        <source>Protocol:</source>
+        <translation>Протокол:</translation>
+    </message>
+    <message>
+        <location filename="../../app/connectionwidget.ui" line="72"/>
+        <source>Auto detect</source>
+        <translation>Автоопределение</translation>
+    </message>
+    <message>
+        <location filename="../../app/connectionwidget.ui" line="82"/>
+        <source>TCP/IP</source>
+        <translation>TCP/IP</translation>
+    </message>
+    <message>
+        <location filename="../../app/connectionwidget.ui" line="95"/>
+        <source>Address:</source>
+        <translation>Адрес:</translation>
+    </message>
+    <message>
+        <location filename="../../app/connectionwidget.cpp" line="102"/>
+        <source>Port: enter a number from 1 to 65535.</source>
+        <translation>Порт: введите число от 1 до 65535.</translation>
+    </message>
+    <message>
+        <location filename="../../app/connectionwidget.cpp" line="106"/>
+        <source>Baud rate: enter a positive number.</source>
+        <translation>Скорость: введите положительное число.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayContainerWidget</name>
+    <message>
+        <location filename="../../app/displaycontainerwidget.ui" line="14"/>
+        <source>KVX Browser 6.2.2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.ui" line="46"/>
+        <source>Connection</source>
+        <translation>Подключение</translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.ui" line="56"/>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.ui" line="66"/>
+        <source>Set baud rate</source>
+        <translation>Скорость обмена</translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.ui" line="78"/>
+        <location filename="../../app/displaycontainerwidget.cpp" line="301"/>
+        <source>Switch protocol</source>
+        <translation>Сменить протокол</translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.ui" line="85"/>
+        <source>Measurements</source>
+        <translation>Измерения</translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.ui" line="97"/>
+        <source>NMEA messages</source>
+        <translation>Сообщения NMEA</translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.ui" line="103"/>
+        <source>Force restart</source>
+        <translation>Перезапуск</translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.ui" line="114"/>
+        <source>Flash</source>
+        <translation>Флеш-память</translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.ui" line="118"/>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.ui" line="125"/>
+        <source>Activate</source>
+        <translation>Активировать</translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.ui" line="147"/>
+        <source>Windows</source>
+        <translation>Окна</translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.ui" line="152"/>
+        <source>Tools</source>
+        <translation>Инструменты</translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.ui" line="162"/>
+        <source>Disconnect</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.ui" line="170"/>
+        <source>Continue</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.ui" line="175"/>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.ui" line="183"/>
+        <source>Show settings</source>
+        <translation>Показать настройки</translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.ui" line="188"/>
+        <source>NMEA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.ui" line="193"/>
+        <source>KVX Binary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.ui" line="198"/>
+        <source>9600</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.ui" line="203"/>
+        <source>4800</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.ui" line="208"/>
+        <source>19200</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.ui" line="213"/>
+        <source>57600</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.ui" line="218"/>
+        <source>115200</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.ui" line="223"/>
+        <source>256000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.ui" line="228"/>
+        <source>Hot</source>
+        <translation>Горячий</translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.ui" line="233"/>
+        <source>Warm</source>
+        <translation>Тёплый</translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.ui" line="238"/>
+        <source>Cold</source>
+        <translation>Холодный</translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.ui" line="243"/>
+        <source>Hardware</source>
+        <translation>Аппаратный</translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.ui" line="248"/>
+        <source>Clear windows</source>
+        <translation>Очистить окна</translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.ui" line="253"/>
+        <source>460800</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.ui" line="258"/>
+        <source>Off</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.ui" line="263"/>
+        <source>1 Hz</source>
+        <translation>1 Гц</translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.ui" line="268"/>
+        <source>5 Hz</source>
+        <translation>5 Гц</translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.ui" line="273"/>
+        <source>10 Hz</source>
+        <translation>10 Гц</translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.ui" line="278"/>
+        <source>20 Hz</source>
+        <translation>20 Гц</translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.ui" line="283"/>
+        <source>40 Hz</source>
+        <translation>40 Гц</translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.ui" line="288"/>
+        <source>By default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.ui" line="293"/>
+        <source>With default</source>
+        <translation>С настройками по умолчанию</translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.ui" line="298"/>
+        <source>Auto connection</source>
+        <translation>Автоподключение</translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.ui" line="303"/>
+        <location filename="../../app/displaycontainerwidget.ui" line="318"/>
+        <source>SET 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.ui" line="308"/>
+        <location filename="../../app/displaycontainerwidget.ui" line="323"/>
+        <source>SET 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.ui" line="313"/>
+        <source>DEFAULT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.cpp" line="34"/>
+        <source>General Information</source>
+        <translation>Общая информация</translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.cpp" line="35"/>
+        <source>SkyView</source>
+        <translation>Небосвод</translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.cpp" line="36"/>
+        <source>Track</source>
+        <translation>Трек</translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.cpp" line="37"/>
+        <source>Plot</source>
+        <translation>Графики</translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.cpp" line="38"/>
+        <source>C/No</source>
+        <translation>C/No</translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.cpp" line="39"/>
+        <source>Base line</source>
+        <translation>Базовая линия</translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.cpp" line="40"/>
+        <source>Message Log</source>
+        <translation>Журнал сообщений</translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.cpp" line="41"/>
+        <source>Map</source>
+        <translation>Карта</translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.cpp" line="42"/>
+        <source>Course</source>
+        <translation>Курс</translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.cpp" line="43"/>
+        <source>Debug log</source>
+        <translation>Журнал отладки</translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.cpp" line="44"/>
+        <source>Coordinates</source>
+        <translation>Координаты</translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.cpp" line="45"/>
+        <source>Raw_Data_Grabber</source>
+        <translation>Сбор сырых данных</translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.cpp" line="302"/>
+        <source>The receiver did not confirm the switch to the binary protocol. The display stays in NMEA mode.</source>
+        <translation>Приёмник не подтвердил переход на бинарный протокол. Отображение остаётся в режиме NMEA.</translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.cpp" line="347"/>
+        <location filename="../../app/displaycontainerwidget.cpp" line="355"/>
+        <source>UNDEFINED</source>
+        <translation>НЕ ЗАДАН</translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.cpp" line="450"/>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.cpp" line="451"/>
+        <source>Check connection settings.</source>
+        <translation>Проверьте настройки подключения.</translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.cpp" line="729"/>
+        <source>This option is available in binary mode only. Do you want to switch to binary mode?</source>
+        <translation>Эта функция доступна только в бинарном режиме. Перейти в бинарный режим?</translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.cpp" line="733"/>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <location filename="../../app/displaycontainerwidget.cpp" line="734"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>LoaderWidget</name>
+    <message>
+        <location filename="../../app/loaderwidget.ui" line="14"/>
+        <source>Processing</source>
+        <translation>Обработка</translation>
+    </message>
+    <message>
+        <location filename="../../app/loaderwidget.ui" line="24"/>
+        <source>Processing...</source>
+        <translation>Обработка...</translation>
+    </message>
+    <message>
+        <location filename="../../app/loaderwidget.ui" line="56"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <location filename="../../app/mainwindow.ui" line="14"/>
+        <source>KVX Browser 6.2.2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReceiverConnectionWidget</name>
+    <message>
+        <location filename="../../app/receiverconnectionwidget.ui" line="14"/>
+        <location filename="../../app/receiverconnectionwidget.ui" line="20"/>
+        <location filename="../../app/receiverconnectionwidget.cpp" line="44"/>
+        <source>Connection</source>
+        <translation>Подключение</translation>
+    </message>
+    <message>
+        <location filename="../../app/receiverconnectionwidget.ui" line="44"/>
+        <source>Connect</source>
+        <translation>Подключить</translation>
+    </message>
+    <message>
+        <location filename="../../app/receiverconnectionwidget.ui" line="86"/>
+        <source>En</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../app/receiverconnectionwidget.ui" line="93"/>
+        <source>Ru</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../app/receiverconnectionwidget.cpp" line="89"/>
+        <source>Connection error.</source>
+        <translation>Ошибка подключения.</translation>
+    </message>
+    <message>
+        <location filename="../../app/receiverconnectionwidget.cpp" line="90"/>
+        <source>Connection to receiver error has occurred.</source>
+        <translation>Произошла ошибка подключения к приёмнику.</translation>
+    </message>
+</context>
+</TS>

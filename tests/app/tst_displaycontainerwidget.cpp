@@ -1,0 +1,643 @@
+#include "app/displaycontainerwidget.h"
+#include "app/loaderwidget.h"
+#include "core/eventdispatcher.h"
+#include "monitorrig.h"
+#include "support/modalboxanswerer.h"
+#include "support/ptypair.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QtTest>
+
+using Behaviour = FakeReceiver::Behaviour;
+using Frame = FakeReceiver::Frame;
+
+namespace {
+
+QPair<int, int> keyOf(const Frame& frame)
+{
+    return {frame.type, frame.subId};
+}
+
+QVector<QPair<int, int>> keysOf(const QVector<Frame>& frames)
+{
+    QVector<QPair<int, int>> keys;
+    for (const Frame& frame : frames)
+        keys.append(keyOf(frame));
+    return keys;
+}
+
+QByteArray tagPayload(const QByteArray& tag)
+{
+    return tag + QByteArray(32 - tag.size(), '\0');
+}
+
+QByteArray int32Le(quint32 value)
+{
+    QByteArray bytes;
+    for (int i = 0; i < 4; ++i)
+        bytes.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+    return bytes;
+}
+
+QByteArray ggaSentence()
+{
+    const QByteArray body =
+        "GPGGA,120000.00,5545.0000,N,03737.0000,E,4,12,0.8,150.0,M,14.0,M,1.0,0000";
+    quint8 sum = 0;
+    for (char c : body)
+        sum ^= static_cast<quint8>(c);
+    return "$" + body + "*" + QByteArray::number(sum, 16).toUpper().rightJustified(2, '0')
+        + "\r\n";
+}
+
+QAction* action(DisplayContainerWidget* window, const QString& name)
+{
+    return window->findChild<QAction*>(name);
+}
+
+bool waitForFrameKey(FakeReceiver* receiver, int type, int subId, int timeoutMs = 3000)
+{
+    return waitUntil([&] { return keysOf(receiver->receivedFrames()).contains({type, subId}); },
+                     timeoutMs);
+}
+
+// Waits for the given time to pass while the event loop runs: for checks that
+// something does not happen.
+void runEventLoopFor(int ms)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    waitUntil([&] { return elapsed.elapsed() >= ms; }, ms + 1000);
+}
+
+// The index under which each sub-window is stored, by its title.
+int storedIndex(const QMdiSubWindow* subWindow)
+{
+    static const QStringList titles = {"General Information", "SkyView", "Track", "Plot",
+                                       "C/No", "Base line", "Message Log", "Map", "Course",
+                                       "Debug log", "Coordinates", "Raw_Data_Grabber"};
+    return titles.indexOf(subWindow->windowTitle());
+}
+
+// The busy box is modal as well: left open for the window to close.
+void leaveBusyBoxesAlone(ModalBoxAnswerer& boxes)
+{
+    boxes.setDialogHandler([](QWidget*) {});
+}
+
+QVector<LoaderWidget*> openLoaders(QWidget* window)
+{
+    QVector<LoaderWidget*> loaders;
+    for (LoaderWidget* loader : window->findChildren<LoaderWidget*>())
+        if (loader->isVisible())
+            loaders.append(loader);
+    return loaders;
+}
+
+} // namespace
+
+class TestDisplayContainerWidget : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void formAndMenus();
+    void commandTable_data();
+    void commandTable();
+    void switchToBinaryWaitsForTheAnswer();
+    void switchToNmea();
+    void clearWindowsEmitsAndFlagsSatellites();
+    void hardwareRestartSearchesOnceLater();
+    void title_data();
+    void title();
+    void savedTagUpdatesTheTitle();
+    void showSettingsAsksInNmeaMode();
+    void refusedOrSilentSwitchFallsBackToNmea_data();
+    void refusedOrSilentSwitchFallsBackToNmea();
+    void secondSettingsPressWhileSwitchingIsIgnored();
+    void pauseStopsDataAndCommands();
+    void ctrlPTogglesPause();
+    void serialSearchWithoutResultRestoresTheRate();
+    void cancelledSearchReportsNothingFound();
+    void secondSearchRequestReusesTheBusyBox();
+    void firstStartUsesTheDefaultsFile();
+    void layoutIsKeptBetweenRuns();
+};
+
+void TestDisplayContainerWidget::initTestCase()
+{
+    qRegisterMetaType<QPair<MsgType, unsigned char>>("QPair<MsgType,unsigned char>");
+}
+
+void TestDisplayContainerWidget::formAndMenus()
+{
+    TemporaryWorkingDirectory directory;
+    DisplayContainerWidget window;
+    QCOMPARE(window.objectName(), QString("DisplayContainerWidget"));
+    QCOMPARE(window.windowTitle(), QString("KVX Browser 6.2.2"));
+    auto* settings = window.findChild<QMenu*>("menuSettings");
+    QVERIFY(settings);
+    QVERIFY(!settings->actions().first()->isVisible()); // "Set baud rate"
+    QCOMPARE(settings->actions().first()->text(), QString("Set baud rate"));
+    QVERIFY(!action(&window, "actionContinue")->isVisible());
+    QVERIFY(action(&window, "actionPause")->isVisible());
+    QCOMPARE(action(&window, "actionForceRestartHardware")->shortcut(),
+             QKeySequence("Alt+Shift+H"));
+    QCOMPARE(action(&window, "actionKVXBinary")->shortcut(), QKeySequence("Ctrl+F1"));
+    QStringList rates;
+    for (QAction* entry : window.findChild<QMenu*>("menuSetBaudRate")->actions())
+        rates << entry->text();
+    QCOMPARE(rates, (QStringList{"4800", "9600", "19200", "57600", "115200", "256000", "460800"}));
+    QStringList bar;
+    for (QAction* entry : window.menuBar()->actions())
+        bar << entry->text();
+    QCOMPARE(bar, (QStringList{"Connection", "Settings", "Windows", "Tools"}));
+}
+
+void TestDisplayContainerWidget::commandTable_data()
+{
+    QTest::addColumn<QString>("actionName");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("subId");
+    QTest::addColumn<QByteArray>("payload");
+    const struct
+    {
+        const char* action;
+        int type;
+        int subId;
+        QByteArray payload;
+    } rows[] = {
+        {"actionOff", 8, 128, QByteArray(1, 0)},
+        {"action1_Hz", 8, 128, QByteArray(1, 1)},
+        {"action5_Hz", 8, 128, QByteArray(1, 5)},
+        {"action10_Hz", 8, 128, QByteArray(1, 10)},
+        {"action20_Hz", 8, 128, QByteArray(1, 20)},
+        {"action40_Hz", 8, 128, QByteArray(1, 40)},
+        {"actionForceRestartHot", 7, 128, QByteArray(1, 1)},
+        {"actionForceRestartWarm", 7, 128, QByteArray(1, 2)},
+        {"actionForceRestartCold", 7, 128, QByteArray(1, 3)},
+        {"actionForceRestartDefault", 7, 128, QByteArray(1, 4)},
+        {"actionForceRestartHardware", 7, 129, QByteArray()},
+        {"actionFlashSaveSet_1", 3, 66, QByteArray(1, 1)},
+        {"actionFlashSaveSet_2", 3, 66, QByteArray(1, 2)},
+        {"actionFlashAcrivateDefault", 3, 195, QByteArray(1, 0)},
+        {"actionFlashActivateSet_1", 3, 195, QByteArray(1, 1)},
+        {"actionFlashActivateSet_2", 3, 195, QByteArray(1, 2)},
+        // Ids 2-7, 10, 11 and 13 on; 1, 8, 9, 12 and 16-31 off.
+        {"actionBy_default", 3, 137,
+         int32Le((1u << 2) | (1u << 3) | (1u << 4) | (1u << 5) | (1u << 6) | (1u << 7)
+                 | (1u << 10) | (1u << 11) | (1u << 13))},
+        {"actionKVXBinary", 3, 136, QByteArray(1, 1)},
+        {"actionNMEA", 3, 136, QByteArray(1, 2)},
+    };
+    for (const auto& row : rows)
+        QTest::newRow(row.action) << row.action << row.type << row.subId << row.payload;
+}
+
+void TestDisplayContainerWidget::commandTable()
+{
+    QFETCH(QString, actionName);
+    QFETCH(int, type);
+    QFETCH(int, subId);
+    QFETCH(QByteArray, payload);
+
+    MonitorRig rig;
+    QVERIFY(rig.connectTcp());
+    rig.openWindow(false, INTERFACE_BINARY);
+    QVERIFY(waitForFrameKey(rig.receiver, 3, 68));
+    QTRY_VERIFY(rig.window->windowTitle().endsWith("UNDEFINED"));
+    rig.receiver->clearReceivedFrames();
+
+    action(rig.window, actionName)->trigger();
+    QVERIFY(rig.receiver->waitForFrames(1));
+    const Frame frame = rig.receiver->receivedFrames().first();
+    QCOMPARE(int(frame.type), type);
+    QCOMPARE(int(frame.subId), subId);
+    QCOMPARE(frame.payload, payload);
+}
+
+void TestDisplayContainerWidget::switchToBinaryWaitsForTheAnswer()
+{
+    MonitorRig rig;
+    QVERIFY(rig.connectTcp());
+    rig.openWindow(false, INTERFACE_BINARY);
+    QVERIFY(waitForFrameKey(rig.receiver, 3, 68));
+    rig.receiver->clearReceivedFrames();
+    rig.receiver->setBehaviour(MSG_CONFIGURATION, 136, Behaviour::Late, 300);
+
+    action(rig.window, "actionKVXBinary")->trigger();
+    QVERIFY(rig.receiver->waitForFrames(1));
+    // The tag is asked for only once the receiver has confirmed the switch.
+    runEventLoopFor(150);
+    QCOMPARE(keysOf(rig.receiver->receivedFrames()), (QVector<QPair<int, int>>{{3, 136}}));
+    QVERIFY(waitForFrameKey(rig.receiver, 3, 68));
+    QCOMPARE(keysOf(rig.receiver->receivedFrames()),
+             (QVector<QPair<int, int>>{{3, 136}, {3, 68}}));
+    QCOMPARE(rig.model->interfaceMode(), INTERFACE_BINARY);
+}
+
+void TestDisplayContainerWidget::switchToNmea()
+{
+    MonitorRig rig;
+    QVERIFY(rig.connectTcp());
+    rig.openWindow(false, INTERFACE_BINARY);
+    QVERIFY(waitForFrameKey(rig.receiver, 3, 68));
+    rig.receiver->clearReceivedFrames();
+    ModalBoxAnswerer boxes;
+    action(rig.window, "actionNMEA")->trigger();
+    QVERIFY(rig.receiver->waitForFrames(2));
+    QCOMPARE(keysOf(rig.receiver->receivedFrames()),
+             (QVector<QPair<int, int>>{{3, 136}, {3, 68}}));
+    QCOMPARE(rig.model->interfaceMode(), INTERFACE_NMEA);
+    // The unparsed answer is no refusal of a switch to NMEA.
+    QTRY_VERIFY(rig.window->windowTitle().endsWith("UNDEFINED"));
+    runEventLoopFor(600);
+    QCOMPARE(boxes.count(), 0);
+    QCOMPARE(rig.model->interfaceMode(), INTERFACE_NMEA);
+}
+
+void TestDisplayContainerWidget::clearWindowsEmitsAndFlagsSatellites()
+{
+    MonitorRig rig;
+    QVERIFY(rig.connectTcp());
+    rig.openWindow(false, INTERFACE_BINARY);
+    QSignalSpy cleared(rig.window.data(), &DisplayContainerWidget::clearWindow);
+    action(rig.window, "actionClearWindows")->trigger();
+    QCOMPARE(cleared.count(), 1);
+    QVERIFY(rig.engine()->clearSatellitesRequested);
+}
+
+void TestDisplayContainerWidget::hardwareRestartSearchesOnceLater()
+{
+    MonitorRig rig;
+    QVERIFY(rig.connectTcp());
+    rig.openWindow(false, INTERFACE_BINARY);
+    QVERIFY(waitForFrameKey(rig.receiver, 3, 68));
+    QTRY_VERIFY(rig.window->windowTitle().endsWith("UNDEFINED"));
+    rig.receiver->clearReceivedFrames();
+    QSignalSpy cleared(rig.window.data(), &DisplayContainerWidget::clearWindow);
+    QSignalSpy searchStarts(rig.controller->getReaderProxy(), &ReaderProxy::displayTestBaudRate);
+
+    QElapsedTimer sinceLastPress;
+    action(rig.window, "actionForceRestartHardware")->trigger();
+    QCOMPARE(cleared.count(), 1); // at once
+    action(rig.window, "actionForceRestartHardware")->trigger();
+    sinceLastPress.start();
+    QCOMPARE(cleared.count(), 2);
+    QVERIFY(rig.receiver->waitForFrames(2));
+    QCOMPARE(keysOf(rig.receiver->receivedFrames()),
+             (QVector<QPair<int, int>>{{7, 129}, {7, 129}}));
+    QVERIFY(openLoaders(rig.window).isEmpty());
+
+    QVERIFY(waitUntil([&] { return !openLoaders(rig.window).isEmpty(); }, 4000));
+    QVERIFY(sinceLastPress.elapsed() >= 1900);
+    QCOMPARE(openLoaders(rig.window).size(), 1);
+    // The search ends: found on the first try, the box goes, the tag is asked for.
+    QVERIFY(waitForFrameKey(rig.receiver, 3, 68, 5000));
+    QVERIFY(waitUntil([&] { return openLoaders(rig.window).isEmpty(); }));
+    runEventLoopFor(2500); // no second search comes due
+    QCOMPARE(searchStarts.count(), 2); // -1, then the first rate
+    QCOMPARE(searchStarts.first().first().toInt(), -1);
+}
+
+void TestDisplayContainerWidget::title_data()
+{
+    QTest::addColumn<int>("behaviour"); // -1 the stored tag, else a Behaviour
+    QTest::addColumn<QByteArray>("tag");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("#7") << -1 << QByteArray("#7") << "#7";
+    QTest::newRow("abc") << -1 << QByteArray("abc") << "UNDEFINED";
+    QTest::newRow("empty") << -1 << QByteArray() << "UNDEFINED";
+    QTest::newRow("refused") << int(Behaviour::Refuse) << QByteArray() << "UNDEFINED";
+    QTest::newRow("silent") << int(Behaviour::Silent) << QByteArray() << "UNDEFINED";
+}
+
+void TestDisplayContainerWidget::title()
+{
+    QFETCH(int, behaviour);
+    QFETCH(QByteArray, tag);
+    QFETCH(QString, shown);
+    MonitorRig rig;
+    if (behaviour < 0)
+        rig.receiver->setValue(MSG_CONFIGURATION, 68, tagPayload(tag));
+    else
+        rig.receiver->setBehaviour(MSG_CONFIGURATION, 68, Behaviour(behaviour));
+    QVERIFY(rig.connectTcp());
+    rig.openWindow(false, INTERFACE_BINARY);
+    const QString port = QString::number(rig.receiver->port());
+    QCOMPARE(rig.window->windowTitle(), QString("KVX Browser 6.2.2"));
+    QTRY_COMPARE(rig.window->windowTitle(), QString("KVX Browser 6.2.2 - %1 - %2").arg(port, shown));
+}
+
+void TestDisplayContainerWidget::savedTagUpdatesTheTitle()
+{
+    MonitorRig rig;
+    rig.receiver->setValue(MSG_CONFIGURATION, 68, tagPayload("#7"));
+    QVERIFY(rig.connectTcp());
+    rig.openWindow(false, INTERFACE_BINARY);
+    QTRY_VERIFY(rig.window->windowTitle().endsWith(" - #7"));
+    rig.controller->getEventDispatcher()->setSettingTag("#9");
+    QCOMPARE(rig.window->windowTitle(),
+             QString("KVX Browser 6.2.2 - %1 - #9").arg(rig.receiver->port()));
+    // Later answers of the engine no longer touch the title.
+    rig.receiver->setValue(MSG_CONFIGURATION, 68, tagPayload("#3"));
+    rig.engine()->requestUserTag();
+    QVERIFY(rig.receiver->waitForFrames(2));
+    runEventLoopFor(100);
+    QVERIFY(rig.window->windowTitle().endsWith(" - #9"));
+}
+
+void TestDisplayContainerWidget::showSettingsAsksInNmeaMode()
+{
+    MonitorRig rig;
+    QVERIFY(rig.connectTcp());
+    rig.openWindow(false, INTERFACE_NMEA);
+    QVERIFY(waitForFrameKey(rig.receiver, 3, 68));
+    QTRY_VERIFY(rig.window->windowTitle().endsWith("UNDEFINED"));
+    rig.receiver->clearReceivedFrames();
+
+    ModalBoxAnswerer boxes(QMessageBox::Cancel);
+    action(rig.window, "actionSettings")->trigger();
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.titles().first(), QString("Wrong mode"));
+    QCOMPARE(boxes.texts().first(), QString("This option is available in binary mode only. Do "
+                                            "you want to switch to binary mode?"));
+    runEventLoopFor(100);
+    QVERIFY(rig.receiver->receivedFrames().isEmpty());
+    QCOMPARE(rig.model->interfaceMode(), INTERFACE_NMEA);
+
+    boxes.setButton(QMessageBox::Yes);
+    action(rig.window, "actionSettings")->trigger();
+    QCOMPARE(boxes.count(), 2);
+    QVERIFY(rig.receiver->waitForFrames(2));
+    QCOMPARE(keysOf(rig.receiver->receivedFrames()),
+             (QVector<QPair<int, int>>{{3, 136}, {3, 68}}));
+    QCOMPARE(rig.receiver->receivedFrames().first().payload, QByteArray(1, 1));
+    QCOMPARE(rig.model->interfaceMode(), INTERFACE_BINARY);
+}
+
+void TestDisplayContainerWidget::refusedOrSilentSwitchFallsBackToNmea_data()
+{
+    QTest::addColumn<int>("behaviour");
+    QTest::addColumn<bool>("bySettings");
+    QTest::newRow("refused, Show settings") << int(Behaviour::Refuse) << true;
+    QTest::newRow("silent, Show settings") << int(Behaviour::Silent) << true;
+    QTest::newRow("refused, KVX Binary") << int(Behaviour::Refuse) << false;
+    QTest::newRow("silent, KVX Binary") << int(Behaviour::Silent) << false;
+}
+
+void TestDisplayContainerWidget::refusedOrSilentSwitchFallsBackToNmea()
+{
+    QFETCH(int, behaviour);
+    QFETCH(bool, bySettings);
+    MonitorRig rig;
+    QVERIFY(rig.connectTcp());
+    rig.openWindow(false, INTERFACE_NMEA);
+    QVERIFY(waitForFrameKey(rig.receiver, 3, 68));
+    QTRY_VERIFY(rig.window->windowTitle().endsWith("UNDEFINED"));
+    rig.receiver->clearReceivedFrames();
+    rig.receiver->setBehaviour(MSG_CONFIGURATION, 136, Behaviour(behaviour));
+
+    ModalBoxAnswerer boxes(QMessageBox::Yes);
+    action(rig.window, bySettings ? "actionSettings" : "actionKVXBinary")->trigger();
+    QVERIFY(boxes.waitForBoxes(bySettings ? 2 : 1));
+    QVERIFY(boxes.texts().last().startsWith("The receiver did not confirm the switch"));
+    QCOMPARE(rig.model->interfaceMode(), INTERFACE_NMEA);
+    QCOMPARE(keysOf(rig.receiver->receivedFrames()), (QVector<QPair<int, int>>{{3, 136}}));
+}
+
+void TestDisplayContainerWidget::secondSettingsPressWhileSwitchingIsIgnored()
+{
+    MonitorRig rig;
+    QVERIFY(rig.connectTcp());
+    rig.openWindow(false, INTERFACE_NMEA);
+    QVERIFY(waitForFrameKey(rig.receiver, 3, 68));
+    QTRY_VERIFY(rig.window->windowTitle().endsWith("UNDEFINED"));
+    rig.receiver->clearReceivedFrames();
+    rig.receiver->setBehaviour(MSG_CONFIGURATION, 136, Behaviour::Late, 300);
+
+    ModalBoxAnswerer boxes(QMessageBox::Yes);
+    action(rig.window, "actionSettings")->trigger();
+    QCOMPARE(boxes.count(), 1);
+    action(rig.window, "actionSettings")->trigger(); // before the receiver answered
+    QCOMPARE(boxes.count(), 1);
+    QVERIFY(waitForFrameKey(rig.receiver, 3, 68));
+    runEventLoopFor(100);
+    QCOMPARE(keysOf(rig.receiver->receivedFrames()),
+             (QVector<QPair<int, int>>{{3, 136}, {3, 68}}));
+}
+
+void TestDisplayContainerWidget::pauseStopsDataAndCommands()
+{
+    MonitorRig rig;
+    QVERIFY(rig.connectTcp());
+    rig.openWindow(false, INTERFACE_BINARY);
+    QVERIFY(waitForFrameKey(rig.receiver, 3, 68));
+    QTRY_VERIFY(rig.window->windowTitle().endsWith("UNDEFINED"));
+    rig.window->show();
+    QApplication::setActiveWindow(rig.window);
+    QVERIFY(QTest::qWaitForWindowActive(rig.window));
+
+    QSignalSpy positions(rig.controller->getSentenceHandler(),
+                         qOverload<GeoCoordinate>(&SentenceHandler::setCoordinate));
+    rig.receiver->startStreaming({FakeReceiver::frame(1, 2, ggaSentence())}, 10);
+    QVERIFY(waitUntil([&] { return positions.count() >= 3; }));
+
+    QTest::keyClick(rig.window, Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(action(rig.window, "actionContinue")->isVisible());
+    QVERIFY(!action(rig.window, "actionPause")->isVisible());
+    positions.clear();
+    rig.receiver->clearReceivedFrames();
+
+    ModalBoxAnswerer boxes(QMessageBox::Yes);
+    QTest::keyClick(rig.window, Qt::Key_H, Qt::AltModifier);
+    QTest::keyClick(rig.window, Qt::Key_F1, Qt::ControlModifier);
+    QTest::keyClick(rig.window, Qt::Key_H, Qt::AltModifier | Qt::ShiftModifier);
+    action(rig.window, "actionAutoDetect")->trigger();
+    rig.model->setInterfaceMode(INTERFACE_NMEA); // Shift+C would ask to switch
+    QTest::keyClick(rig.window, Qt::Key_C, Qt::ShiftModifier);
+    QTest::keyClick(rig.window, Qt::Key_D, Qt::ShiftModifier);
+    QTest::keyClick(rig.window, Qt::Key_S, Qt::ShiftModifier);
+    runEventLoopFor(2500); // past the time a hardware restart would start a search
+    QCOMPARE(positions.count(), 0);
+    QVERIFY(rig.receiver->receivedFrames().isEmpty());
+    QCOMPARE(boxes.count(), 0);
+    QVERIFY(openLoaders(rig.window).isEmpty());
+    QVERIFY(action(rig.window, "actionContinue")->isVisible());
+    QVERIFY(!rig.window->findChild<QMenu*>("menuSettings")->isEnabled());
+
+    rig.model->setInterfaceMode(INTERFACE_BINARY);
+    QTest::keyClick(rig.window, Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(action(rig.window, "actionPause")->isVisible());
+    QVERIFY(!action(rig.window, "actionContinue")->isVisible());
+    QVERIFY(waitUntil([&] { return positions.count() >= 3; }));
+}
+
+void TestDisplayContainerWidget::ctrlPTogglesPause()
+{
+    MonitorRig rig;
+    QVERIFY(rig.connectTcp());
+    rig.openWindow(false, INTERFACE_BINARY);
+    rig.window->show();
+    QApplication::setActiveWindow(rig.window);
+    QVERIFY(QTest::qWaitForWindowActive(rig.window));
+    QAction* pause = action(rig.window, "actionPause");
+    QAction* resume = action(rig.window, "actionContinue");
+
+    QTest::keyClick(rig.window, Qt::Key_P, Qt::ShiftModifier);
+    QVERIFY(pause->isVisible() && !resume->isVisible());
+    QTest::keyClick(rig.window, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(!pause->isVisible() && resume->isVisible());
+    QTest::keyClick(rig.window, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(pause->isVisible() && !resume->isVisible());
+    QTest::keyClick(rig.window, Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(!pause->isVisible() && resume->isVisible());
+    QTest::keyClick(rig.window, Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(pause->isVisible() && !resume->isVisible());
+}
+
+void TestDisplayContainerWidget::serialSearchWithoutResultRestoresTheRate()
+{
+    PtyPair pty;
+    QVERIFY(pty.isValid());
+    TemporaryWorkingDirectory directory;
+    Model model;
+    Controller controller;
+    wireModelController(&model, &controller);
+    ReaderProxy* link = controller.getReaderProxy();
+    link->createSerialPortReader(pty.slaveName(), 57600);
+    link->start();
+    QVERIFY(link->isOpen());
+    QCOMPARE(pty.slaveBaudRate(), 57600);
+
+    QSignalSpy found(link, &ReaderProxy::displayBaudRateMaster);
+    ModalBoxAnswerer boxes;
+    leaveBusyBoxesAlone(boxes);
+    DisplayContainerWidget window;
+    window.setModel(&model);
+    window.setController(&controller);
+    window.initConnection(true, INTERFACE_NMEA, pty.slaveName());
+    QVERIFY(found.wait(8000));
+    QCOMPARE(found.first().first().toBool(), false);
+    QVERIFY(boxes.waitForBoxes(1));
+    QCOMPARE(boxes.texts(), QStringList{"Check connection settings."});
+    QCOMPARE(pty.slaveBaudRate(), 57600);
+    QVERIFY(link->isOpen());
+}
+
+void TestDisplayContainerWidget::cancelledSearchReportsNothingFound()
+{
+    MonitorRig rig;
+    rig.receiver->setBehaviour(MSG_CONFIGURATION, 0, Behaviour::Silent);
+    QVERIFY(rig.connectTcp());
+    QSignalSpy found(rig.controller->getReaderProxy(), &ReaderProxy::displayBaudRateMaster);
+    ModalBoxAnswerer boxes;
+    leaveBusyBoxesAlone(boxes);
+    rig.openWindow(true, INTERFACE_NMEA);
+    QVERIFY(waitUntil([&] { return !openLoaders(rig.window).isEmpty(); }));
+    LoaderWidget* loader = openLoaders(rig.window).first();
+    QTest::mouseClick(loader->findChild<QPushButton*>("btnCancel"), Qt::LeftButton);
+    QCOMPARE(found.count(), 1);
+    QCOMPARE(found.first().first().toBool(), false);
+    QVERIFY(waitUntil([&] { return rig.window->findChildren<LoaderWidget*>().isEmpty(); }));
+    runEventLoopFor(1500);
+    QVERIFY(!keysOf(rig.receiver->receivedFrames()).contains({3, 68}));
+    QCOMPARE(boxes.count(), 0);
+    QCOMPARE(found.count(), 1);
+}
+
+void TestDisplayContainerWidget::secondSearchRequestReusesTheBusyBox()
+{
+    MonitorRig rig;
+    rig.receiver->setBehaviour(MSG_CONFIGURATION, 0, Behaviour::Late, 400);
+    QVERIFY(rig.connectTcp());
+    rig.openWindow(true, INTERFACE_NMEA);
+    QVERIFY(waitUntil([&] { return !openLoaders(rig.window).isEmpty(); }));
+    rig.window->setAutoDetecting();
+    action(rig.window, "actionAutoDetect")->trigger();
+    QCOMPARE(rig.window->findChildren<LoaderWidget*>().size(), 1);
+    QVERIFY(waitForFrameKey(rig.receiver, 3, 68, 5000));
+    QVERIFY(waitUntil([&] { return rig.window->findChildren<LoaderWidget*>().isEmpty(); }));
+}
+
+void TestDisplayContainerWidget::firstStartUsesTheDefaultsFile()
+{
+    TemporaryWorkingDirectory directory;
+    const QSettings defaults(":/settings/settings.ini", QSettings::IniFormat);
+    DisplayContainerWidget window;
+    QCOMPARE(window.size(), QSize(1580, 1100));
+    const QList<QMdiSubWindow*> subWindows =
+        window.findChild<QMdiArea*>("mdiArea")->subWindowList();
+    QList<QAction*> entries = window.findChild<QMenu*>("menuWindow")->actions()
+        + window.findChild<QMenu*>("menuTools")->actions();
+    for (QMdiSubWindow* subWindow : subWindows) {
+        QAction* entry = nullptr;
+        for (QAction* candidate : entries)
+            if (candidate->text() == subWindow->windowTitle())
+                entry = candidate;
+        QVERIFY(entry);
+        const int index = storedIndex(subWindow);
+        const bool expected =
+            defaults.value(QString("SubWindow/visibility_%1").arg(index)).toBool();
+        QCOMPARE(subWindow->isVisibleTo(window.findChild<QMdiArea*>("mdiArea")), expected);
+        QCOMPARE(entry->isChecked(), expected);
+    }
+}
+
+void TestDisplayContainerWidget::layoutIsKeptBetweenRuns()
+{
+    TemporaryWorkingDirectory directory;
+    QMap<QString, QRect> geometries;
+    QMap<QString, bool> visible;
+    {
+        auto* window = new DisplayContainerWidget;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto* area = window->findChild<QMdiArea*>("mdiArea");
+        const QList<QMdiSubWindow*> subWindows = area->subWindowList();
+        int n = 0;
+        for (QMdiSubWindow* subWindow : subWindows) {
+            subWindow->setGeometry(20 * n, 15 * n, 300 + n, 200 + n);
+            ++n;
+        }
+        for (QMdiSubWindow* subWindow : subWindows)
+            if (storedIndex(subWindow) == 3)
+                subWindow->close();
+        for (QMdiSubWindow* subWindow : subWindows) {
+            geometries[subWindow->windowTitle()] = subWindow->geometry();
+            visible[subWindow->windowTitle()] = subWindow->isVisibleTo(area);
+        }
+        QPointer<DisplayContainerWidget> guard(window);
+        window->close();
+        QVERIFY(waitUntil([&] { return guard.isNull(); }));
+    }
+    QSettings saved("settings.ini", QSettings::IniFormat);
+    QVERIFY(saved.contains("Window/geometry"));
+    const int stored = geometries.size();
+    QCOMPARE(saved.allKeys().size(), 1 + 2 * stored);
+    for (const QString& key : saved.allKeys())
+        QVERIFY2(key == "Window/geometry" || key.startsWith("SubWindow/"), qPrintable(key));
+
+    DisplayContainerWidget rebuilt;
+    auto* area = rebuilt.findChild<QMdiArea*>("mdiArea");
+    const QList<QAction*> entries = rebuilt.findChild<QMenu*>("menuWindow")->actions()
+        + rebuilt.findChild<QMenu*>("menuTools")->actions();
+    for (QMdiSubWindow* subWindow : area->subWindowList()) {
+        const QString title = subWindow->windowTitle();
+        QCOMPARE(subWindow->isVisibleTo(area), visible.value(title));
+        QCOMPARE(subWindow->geometry(), geometries.value(title));
+        for (QAction* entry : entries)
+            if (entry->text() == title)
+                QCOMPARE(entry->isChecked(), visible.value(title));
+    }
+}
+
+QTEST_MAIN(TestDisplayContainerWidget)
+#include "tst_displaycontainerwidget.moc"

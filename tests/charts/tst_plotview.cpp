@@ -1,0 +1,247 @@
+// The time plot: the scrolling window, times and values that must neither hang
+// nor poison it, midnight, the time grid and its labels, and zoom.
+#include "charts/plotview.h"
+
+#include "chartcheck.h"
+
+#include <QWheelEvent>
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+
+class TestPlotView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { useFixedFont(); }
+    void windowScrolls();
+    void hostileTimes_data();
+    void hostileTimes();
+    void hostileValuesIgnored();
+    void crossesMidnight();
+    void wrapDay_data();
+    void wrapDay();
+    void roundXStep_data();
+    void roundXStep();
+    void timeLabels_data();
+    void timeLabels();
+    void timeGridStep();
+    void narrowChartDrawsNoTimeLines();
+    void zoomAndScale();
+    void storeIsBounded();
+    void newestDotRed();
+};
+
+void TestPlotView::windowScrolls()
+{
+    PlotView view;
+    view.resize(600, 200);
+    QCOMPARE(view.rightPaddingSeconds(), 4.0);
+    view.addPoint(1000, 0.5, 4);
+    QCOMPARE(view.visibleTopLeft().x(), 854.0);
+    QCOMPARE(view.visibleBottomRight().x(), 1004.0);
+    QCOMPARE(view.storedTopLeft().x(), view.storedBottomRight().x() - 150);
+}
+
+void TestPlotView::hostileTimes_data()
+{
+    QTest::addColumn<double>("time");
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("NaN") << std::nan("");
+    QTest::newRow("+inf") << inf;
+    QTest::newRow("-inf") << -inf;
+    QTest::newRow("-5") << -5.0;
+    QTest::newRow("86401") << 86401.0;
+    QTest::newRow("3.6e17") << 3.6e17;
+    QTest::newRow("1e18") << 1e18;
+    QTest::newRow("1e20") << 1e20;
+}
+
+// No point, the window as it was, a picture that still comes; then a good point scrolls as usual.
+void TestPlotView::hostileTimes()
+{
+    QFETCH(double, time);
+    PlotView view;
+    view.resize(600, 200);
+    const QPointF tl = view.visibleTopLeft();
+    const QPointF br = view.visibleBottomRight();
+    {
+        HangGuard guard(10000, "time plot with a hostile time");
+        view.addPoint(time, 0.5, 4);
+        QVERIFY(view.pointList().isEmpty());
+        QCOMPARE(view.visibleTopLeft(), tl);
+        QCOMPARE(view.visibleBottomRight(), br);
+        QCOMPARE(view.grab().size(), QSize(600, 200));
+    }
+    view.addPoint(1000, 0.5, 4);
+    QCOMPARE(view.visibleTopLeft().x(), 854.0);
+    QCOMPARE(view.visibleBottomRight().x(), 1004.0);
+}
+
+void TestPlotView::hostileValuesIgnored()
+{
+    PlotView view;
+    view.resize(600, 200);
+    view.addPoint(1000, 0.5, 4);
+    const QImage before = picture(view);
+    view.addPoint(1001, std::nan(""), 4);
+    view.addPoint(1002, std::numeric_limits<double>::infinity(), 4);
+    view.shiftPoints(std::nan(""));
+    QCOMPARE(view.pointList().size(), 1);
+    QCOMPARE(view.pointList().first().first.y(), 0.5);
+    QCOMPARE(picture(view), before);
+    HangGuard guard(10000, "time plot with far values");
+    view.addPoint(1003, 1e300, 4);
+    view.shiftPoints(1e308);
+    view.grab();
+}
+
+void TestPlotView::crossesMidnight()
+{
+    PlotView view;
+    view.resize(600, 200);
+    view.addPoint(86395, 0.0, 4);
+    view.addPoint(3, 0.0, 4);
+    QCOMPARE(view.visibleBottomRight().x(), 3 + view.rightPaddingSeconds());
+    QCOMPARE(view.unwrapTime(86395), -5.0);
+    // The older dot stands 8 seconds left of the newer, red one.
+    const QImage image = picture(view);
+    const double ppu = 600 / 150.0;
+    const int y = (200 - 1) / 2 - 1; // beside the zero line drawn over the dots
+    const int xNew = int(ppu * (3 - view.visibleTopLeft().x())) + 1;
+    QCOMPARE(image.pixelColor(xNew, y), QColor(Qt::red));
+    QCOMPARE(image.pixelColor(int(xNew - 8 * ppu), y), QColor(Qt::green));
+}
+
+void TestPlotView::wrapDay_data()
+{
+    QTest::addColumn<double>("t");
+    QTest::addColumn<double>("wrapped");
+    QTest::newRow("-10") << -10.0 << 86390.0;
+    QTest::newRow("a day and an hour") << 90000.0 << 3600.0;
+    QTest::newRow("0") << 0.0 << 0.0;
+    QTest::newRow("86400") << 86400.0 << 0.0;
+}
+
+void TestPlotView::wrapDay()
+{
+    QFETCH(double, t);
+    QFETCH(double, wrapped);
+    QCOMPARE(PlotView::wrapDay(t), wrapped);
+}
+
+void TestPlotView::roundXStep_data()
+{
+    QTest::addColumn<double>("raw");
+    QTest::addColumn<double>("step");
+    const QList<QPair<double, double>> rows{{0.5, 1},  {1, 1},   {1.5, 2},  {3, 5},   {12, 15},
+                                            {25, 30},  {45, 60}, {60, 60},  {61, 120}, {150, 180}};
+    for (const auto& row : rows)
+        QTest::newRow(qPrintable(QString::number(row.first))) << row.first << row.second;
+    QTest::newRow("inf") << std::numeric_limits<double>::infinity() << 0.0;
+    QTest::newRow("NaN") << std::nan("") << 0.0;
+}
+
+void TestPlotView::roundXStep()
+{
+    QFETCH(double, raw);
+    QFETCH(double, step);
+    PlotView view;
+    QCOMPARE(view.roundTimeStep(raw), step);
+}
+
+void TestPlotView::timeLabels_data()
+{
+    QTest::addColumn<double>("t");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("3725.4") << 3725.4 << "02:05";
+    QTest::newRow("59.9") << 59.9 << "00:59";
+    QTest::newRow("86399") << 86399.0 << "59:59";
+}
+
+void TestPlotView::timeLabels()
+{
+    QFETCH(double, t);
+    QFETCH(QString, text);
+    QCOMPARE(PlotView::timeLabel(t), text);
+}
+
+void TestPlotView::timeGridStep()
+{
+    PlotView view;
+    view.resize(600, 200);
+    const int label = view.fontMetrics().horizontalAdvance(QStringLiteral("999:99999"));
+    const int n = 600 / label;
+    QCOMPARE(view.timeGridStep(), view.roundTimeStep(150.0 / n));
+}
+
+void TestPlotView::narrowChartDrawsNoTimeLines()
+{
+    PlotView view;
+    view.resize(20, 100);
+    view.addPoint(500, 0.1, 4);
+    QCOMPARE(view.timeGridStep(), 0.0);
+    HangGuard guard(10000, "narrow time plot");
+    view.grab();
+    view.resize(0, 0);
+    view.addPoint(501, 0.1, 4);
+    QVERIFY(std::isfinite(view.visibleBottomRight().x()));
+    view.grab();
+}
+
+void TestPlotView::zoomAndScale()
+{
+    PlotView view;
+    view.resize(600, 200);
+    view.addPoint(1000, 0.5, 4);
+    QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&view, &wheel);
+    QVERIFY(qFuzzyCompare(view.verticalScale(), 1.0 + 120.0 / 1800));
+    QCOMPARE(view.horizontalScale(), 1.0);
+    const QPointF tl = view.visibleTopLeft();
+    const QPointF br = view.visibleBottomRight();
+    view.setHScale(0.0);
+    QCOMPARE(view.visibleTopLeft(), tl);
+    QCOMPARE(view.visibleBottomRight(), br);
+    // Twice the scale: half the span, the newest point still a gap from the right edge.
+    view.setHScale(2.0);
+    QCOMPARE(view.visibleBottomRight().x() - view.visibleTopLeft().x(), 75.0);
+    QCOMPARE(view.visibleBottomRight().x(), 1000 + view.rightPaddingSeconds());
+    QCOMPARE(view.storedTopLeft().x(), view.storedBottomRight().x() - 150);
+    HangGuard guard(10000, "time plot at the scale limits");
+    view.setHScale(1e-300);
+    view.grab();
+    view.setHScale(1e300);
+    view.grab();
+}
+
+void TestPlotView::storeIsBounded()
+{
+    PlotView view;
+    for (int i = 0; i < 5001; ++i)
+        view.addPoint(i, 0.0, 4);
+    QCOMPARE(view.pointList().size(), 5000);
+    QCOMPARE(view.pointList().first().first.x(), 1.0);
+    view.clear();
+    QVERIFY(view.pointList().isEmpty());
+    QCOMPARE(view.visibleBottomRight().x(), 5000 + view.rightPaddingSeconds());
+}
+
+void TestPlotView::newestDotRed()
+{
+    PlotView view;
+    view.resize(600, 200);
+    view.addPoint(1005, 0.0, 1);
+    view.addPoint(1013, 0.0, 1);
+    const QImage image = picture(view);
+    const double ppu = 600 / 150.0;
+    const int y = (200 - 1) / 2 - 1;
+    QCOMPARE(image.pixelColor(int(ppu * (1013 - view.visibleTopLeft().x())) + 1, y), QColor(Qt::red));
+    QCOMPARE(image.pixelColor(int(ppu * (1005 - view.visibleTopLeft().x())) + 1, y), QColor(Qt::cyan));
+}
+
+QTEST_MAIN(TestPlotView)
+#include "tst_plotview.moc"

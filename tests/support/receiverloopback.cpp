@@ -1,0 +1,24 @@
+#include "support/receiverloopback.h"
+
+#include "core/parserproxy.h"
+#include "core/readerproxy.h"
+
+#include <QSignalSpy>
+
+ReceiverLoopback::ReceiverLoopback(INTERFACE_MODE mode)
+{
+    controller.getParserProxy()->setInterfaceMode(mode);
+}
+
+bool ReceiverLoopback::connectLink()
+{
+    if (!receiver.listen())
+        return false;
+    ReaderProxy* link = controller.getReaderProxy();
+    QSignalSpy connected(link, &iReader::connected);
+    link->createSocketReader(QStringLiteral("127.0.0.1"), receiver.port());
+    link->start();
+    if (!receiver.waitForClient())
+        return false;
+    return !connected.isEmpty() || connected.wait(3000);
+}

@@ -1,0 +1,28 @@
+#include "support/textviewprobes.h"
+
+#include <QEvent>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+
+QStringList textBlocks(const QPlainTextEdit* view)
+{
+    QStringList texts;
+    const QTextDocument* document = view->document();
+    if (document->isEmpty() && document->blockCount() == 1)
+        return texts;
+    for (QTextBlock b = document->begin(); b.isValid(); b = b.next())
+        texts << b.text();
+    return texts;
+}
+
+StyleChangeCounter::StyleChangeCounter(QWidget* widget)
+{
+    widget->installEventFilter(this);
+}
+
+bool StyleChangeCounter::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::StyleChange)
+        ++count;
+    return false;
+}

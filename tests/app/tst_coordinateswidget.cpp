@@ -32,6 +32,7 @@ private slots:
     void velocityStatusTexts();
     void singleValues();
     void clearKeepsColours();
+    void styleSetOnlyWhenTheColourChanges();
     void secondControllerReplacesTheFirst();
 
 private:
@@ -193,6 +194,42 @@ void TestCoordinatesWidget::clearKeepsColours()
     QVERIFY(send(17, vectorPayload(4, 5, 6, 4)));
     QCOMPARE(field("editReceiverCoord_ECEF_x")->text(), QString("4.0000"));
     QCOMPARE(field("editReceiverCoord_ECEF_x")->styleSheet(), QString("color: black"));
+}
+
+namespace {
+
+// Counts the style changes a widget goes through.
+class StyleChanges : public QObject
+{
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::StyleChange)
+            ++count;
+        return false;
+    }
+};
+
+} // namespace
+
+// At 40 Hz a style sheet per field and epoch costs ten times the rest.
+void TestCoordinatesWidget::styleSetOnlyWhenTheColourChanges()
+{
+    StyleChanges changes;
+    field("editReceiverCoord_ECEF_x")->installEventFilter(&changes);
+    QVERIFY(send(17, vectorPayload(0, 2, 3, 4)));
+    const int black = changes.count;
+    QVERIFY(black >= 1);
+    for (int i = 1; i < 5; ++i)
+        QVERIFY(send(17, vectorPayload(i, 2, 3, 4)));
+    QCOMPARE(field("editReceiverCoord_ECEF_x")->text(), QString("4.0000"));
+    QCOMPARE(changes.count, black);
+    QVERIFY(send(17, vectorPayload(9, 2, 3, 0)));
+    const int grey = changes.count;
+    QVERIFY(grey > black);
+    QVERIFY(send(17, vectorPayload(9, 2, 3, 0)));
+    QCOMPARE(changes.count, grey);
 }
 
 void TestCoordinatesWidget::secondControllerReplacesTheFirst()

@@ -607,28 +607,41 @@ void TestFirmwareInstaller::cancelledCommandDroppedFromQueueLeavesNoPendingEntry
 {
     QFETCH(bool, readBack);
 
-    // A page's requests hold the queue; the transfer's first command waits behind them.
+    // A page opens while the transfer's next read waits in the queue: its
+    // requests go ahead, the user cancels, and the next page drops the queue,
+    // the cancelled transfer's read with it (reads are dropped, never sets).
     rig->receiver->setValue(MSG_CONFIGURATION, 2, QByteArray("\x00\xC2\x01\x00", 4));
-    rig->receiver->setBehaviour(MSG_CONFIGURATION, 2, FakeReceiver::Behaviour::Late, 100);
-    for (int i = 0; i < 3; ++i)
-        rig->engine->requestUart1BaudRate();
-
     const QByteArray image = makeImage(3000, false);
     const QString readPath = dir->filePath(QStringLiteral("read.bin"));
     QSignalSpy readFinished(reader, &FirmwareReader::readingFinished);
     QSignalSpy readErrors(reader, &FirmwareReader::errorRead);
+    bool dropped = false;
+    connect(rig->receiver, &FakeReceiver::frameReceived, this, [&](const FakeReceiver::Frame& frame) {
+        if (dropped || frame.type != MSG_CONFIGURATION)
+            return;
+        dropped = true;
+        if (readBack)
+            reader->stop();
+        else
+            installer->reset();
+        rig->engine->dropQueuedCommands();
+    });
+    const auto pageRequests = [&] {
+        for (int i = 0; i < 3; ++i)
+            rig->engine->requestUart1BaudRate();
+    };
     if (readBack) {
         flash->setContent(FirmwareFlash::Native, makeImage(512 * 1024, false, 5));
+        rig->engine->requestOpen(); // in flight, so the read-back's first read waits
+        pageRequests();
         reader->startReading(readPath);
-        reader->stop();
     } else {
+        onPageWrite(2, pageRequests); // the read-back of page 0 comes behind them
         start(image, C::USER);
-        installer->reset();
     }
-    // The next page drops what is queued: the cancelled transfer's command too.
-    rig->engine->dropQueuedCommands();
+    QVERIFY(waitUntil([&] { return dropped; }));
     QCOMPARE(rig->engine->queuedRequests().size(), 1);
-    rig->receiver->setBehaviour(MSG_CONFIGURATION, 2, FakeReceiver::Behaviour::Normal);
+    QVERIFY(waitUntil([&] { return rig->engine->queuedRequests().isEmpty(); }));
 
     if (readBack) {
         reader->startReading(readPath);

@@ -278,7 +278,10 @@ CornerTextGrItem::~CornerTextGrItem() = default;
 
 QRectF CornerTextGrItem::boundingRect() const
 {
-    return textRect;
+    // The text's corner moves with the view's size; reaching to the scene's
+    // origin, which every view shows, the item is still painted (and moved)
+    // after its view shrank past the old corner.
+    return textRect.united(QRectF(-0.5, -0.5, 1, 1));
 }
 
 // A new text is shown at once, not only when something else repaints the view.

@@ -122,6 +122,8 @@ public:
     void setValue(const QString& in_value);
     QString captionText() const { return caption; }
     QString valueText() const { return value; }
+    // Where the text was drawn last (null before the first paint).
+    QRectF textRectangle() const { return textRect; }
 
 private:
     QString value;

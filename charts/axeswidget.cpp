@@ -191,16 +191,26 @@ void AxesWidget::showCoordinates(const Coordinates& c, QLineEdit* x, QLineEdit* 
         setFieldActive(e, c.isValid());
 }
 
+namespace {
+
+// Antenna positions holding NaN or infinity count as missing.
+Coordinates usableCoordinates(const Coordinates& c)
+{
+    return std::isfinite(c.x) && std::isfinite(c.y) && std::isfinite(c.z) ? c : Coordinates();
+}
+
+} // namespace
+
 void AxesWidget::coordSAChanged(Coordinates in_coordSA)
 {
-    coordSA = in_coordSA;
+    coordSA = usableCoordinates(in_coordSA);
     showCoordinates(coordSA, ui->editSAx, ui->editSAy, ui->editSAz);
     updateBaseLineLength();
 }
 
 void AxesWidget::coordMAChanged(Coordinates in_coordMA)
 {
-    coordMA = in_coordMA;
+    coordMA = usableCoordinates(in_coordMA);
     showCoordinates(coordMA, ui->editMAx, ui->editMAy, ui->editMAz);
     updateBaseLineLength();
 }

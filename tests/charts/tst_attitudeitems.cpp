@@ -71,7 +71,7 @@ void TestAttitudeItems::initialBoundingRects()
     QCOMPARE(ArrowGrItem().boundingRect(), QRectF(-3, -5, 6, 10));
     QCOMPARE(CrossBackgroundGrItem().boundingRect(), QRectF(0, 0, 0, 0));
     QCOMPARE(BaseLineBackgroundGrItem().boundingRect(), QRectF(0, 0, 0, 0));
-    QVERIFY(CornerTextGrItem().boundingRect().isNull());
+    QVERIFY(CornerTextGrItem().textRectangle().isNull());
 }
 
 void TestAttitudeItems::sizesFollowView_data()
@@ -161,12 +161,18 @@ void TestAttitudeItems::captionInCorner()
     v.paint();
     const QFontMetrics fm(QApplication::font());
     const QRect b = fm.boundingRect(QStringLiteral(" Course: 12.500"));
-    QCOMPARE(item->boundingRect(), QRectF(fm.horizontalAdvance(QLatin1Char(' ')) - 150.0, 100.0 - b.height() * 1.3,
+    QCOMPARE(item->textRectangle(), QRectF(fm.horizontalAdvance(QLatin1Char(' ')) - 150.0, 100.0 - b.height() * 1.3,
                                           b.width(), b.height()));
+    // A smaller view: the caption moves into its new corner.
+    v.view.resize(200, 120);
+    QTRY_COMPARE(v.view.viewport()->size(), QSize(200, 120));
+    v.view.centerOn(0, 0);
+    v.paint();
+    QCOMPARE(item->textRectangle().topLeft(), QPointF(fm.horizontalAdvance(QLatin1Char(' ')) - 100.0, 60.0 - b.height() * 1.3));
     item->setCaption(QString());
     item->setValue(QString());
     v.paint();
-    QCOMPARE(item->boundingRect().width(), double(fm.boundingRect(QStringLiteral(" ")).width()));
+    QCOMPARE(item->textRectangle().width(), double(fm.boundingRect(QStringLiteral(" ")).width()));
     delete item;
 }
 

@@ -260,6 +260,18 @@ void TestAxesWidget::antennasAndBaseLine()
     QCOMPARE(rig.style("editMAx"), QStringLiteral("color: gray"));
     QCOMPARE(rig.text("editMAx"), QStringLiteral("4.000"));
     QCOMPARE(rig.style("editSAx"), QStringLiteral("color: black"));
+    // Garbled antenna positions count as missing.
+    QSignalSpy slaves(rig.controller.getSentenceHandler(), &SentenceHandler::setCoordSA);
+    rig.receiver.sendNavigationFrame(29, hvectPayload(Coordinates(std::nan(""), 2, 3), Coordinates(4, 6, 1e300)));
+    rig.receiver.sendNavigationFrame(29, hvectPayload(Coordinates(1, 2, 3),
+                                                      Coordinates(4, 6, std::numeric_limits<double>::infinity())));
+    QVERIFY(waitUntil([&] { return slaves.count() == 2; }));
+    QCOMPARE(rig.style("editSAx"), QStringLiteral("color: black"));
+    QCOMPARE(rig.style("editMAz"), QStringLiteral("color: gray"));
+    QCOMPARE(rig.text("editSAx"), QStringLiteral("1.000"));
+    QCOMPARE(rig.text("editLenghtBL"), QString());
+    QVERIFY(!rig.text("editMAz").contains(QLatin1String("inf")));
+    QVERIFY(!rig.text("editSAx").contains(QLatin1String("nan")));
 }
 
 void TestAxesWidget::clearWindowKeepsFigures()

@@ -129,6 +129,7 @@ private slots:
     void secondSettingsPressWhileSwitchingIsIgnored();
     void pauseStopsDataAndCommands();
     void ctrlPTogglesPause();
+    void searchComingDueWhilePausedResumesFirst();
     void serialSearchWithoutResultRestoresTheRate();
     void cancelledSearchReportsNothingFound();
     void secondSearchRequestReusesTheBusyBox();
@@ -564,6 +565,27 @@ void TestDisplayContainerWidget::ctrlPTogglesPause()
     QVERIFY(!pause->isVisible() && resume->isVisible());
     QTest::keyClick(rig.window, Qt::Key_P, Qt::ControlModifier);
     QVERIFY(pause->isVisible() && !resume->isVisible());
+}
+
+void TestDisplayContainerWidget::searchComingDueWhilePausedResumesFirst()
+{
+    MonitorRig rig;
+    QVERIFY(rig.connectTcp());
+    rig.openWindow(false, INTERFACE_BINARY);
+    QVERIFY(waitForFrameKey(rig.receiver, 3, 68));
+    QSignalSpy positions(rig.controller->getSentenceHandler(),
+                         qOverload<GeoCoordinate>(&SentenceHandler::setCoordinate));
+    action(rig.window, "actionForceRestartHardware")->trigger();
+    action(rig.window, "actionPause")->trigger();
+    QVERIFY(action(rig.window, "actionContinue")->isVisible());
+    QVERIFY(waitUntil([&] { return !openLoaders(rig.window).isEmpty(); }, 4000));
+    QVERIFY(action(rig.window, "actionPause")->isVisible());
+    QVERIFY(!action(rig.window, "actionContinue")->isVisible());
+    QVERIFY(rig.window->findChild<QMenu*>("menuSettings")->isEnabled());
+    QVERIFY(waitForFrameKey(rig.receiver, 3, 1, 5000)); // the search's link check
+    QVERIFY(waitUntil([&] { return openLoaders(rig.window).isEmpty(); }));
+    rig.receiver->sendNmeaInFrame(ggaSentence());
+    QVERIFY(waitUntil([&] { return !positions.isEmpty(); }));
 }
 
 void TestDisplayContainerWidget::serialSearchWithoutResultRestoresTheRate()

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -112,6 +113,27 @@ void TestEndToEnd::replayedSampleReachesTheMonitor()
     QCOMPARE(date.month, 5);
     QCOMPARE(date.year, 2024);
     QVERIFY(!satellites.isEmpty());
+
+    auto text = [&](const char* name) {
+        auto* edit = shownDisplay()->findChild<QLineEdit*>(name);
+        return edit ? edit->text() : QString("<none>");
+    };
+    auto label = [&](const char* name) {
+        auto* l = shownDisplay()->findChild<QLabel*>(name);
+        return l ? l->text() : QString("<none>");
+    };
+    // What the general information window shows of that epoch; the tables count
+    // the used satellites of GSA over the distinct satellites of GSV.
+    QCOMPARE(text("editUTC"), QString("09:30:01"));
+    QCOMPARE(text("editDate"), QString("14.05.24"));
+    QCOMPARE(text("editLatitude"), QString::fromUtf8("48° 7' 2.305698\" N"));
+    QCOMPARE(text("editLongitude"), QString::fromUtf8("11° 31' 0.120306\" E"));
+    QCOMPARE(text("editAltitude"), QString("567.0020 m."));
+    QVERIFY(text("editProtocol").startsWith("NMEA"));
+    QCOMPARE(label("labelFixedGPS"), QString("8/9"));
+    QCOMPARE(label("labelFixedGLONASS"), QString("7/7"));
+    QCOMPARE(label("labelFixedGalileo"), QString("6/7"));
+    QCOMPARE(label("labelFixedBeiDou"), QString("8/8"));
 
     delete shownDisplay();
 }

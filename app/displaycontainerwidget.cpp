@@ -1,8 +1,12 @@
 #include "app/displaycontainerwidget.h"
 
+#include "app/baseinfowidget.h"
+#include "app/debuglogwidget.h"
 #include "app/loaderwidget.h"
 #include "app/mymdisubwindow.h"
+#include "app/nmealogwidget.h"
 #include "app/postedmessagebox.h"
+#include "app/rawdatatoolwidget.h"
 #include "command/baudrateservice.h"
 #include "command/binaryconfigurator.h"
 #include "core/controller.h"
@@ -11,8 +15,11 @@
 #include "core/parserproxy.h"
 #include "core/readerproxy.h"
 #include "settings/settingscontainerwidget.h"
+#include "tools/calibration.h"
+#include "tools/dbgbyte.h"
 #include "ui_displaycontainerwidget.h"
 
+#include <QDataStream>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMessageBox>
@@ -48,6 +55,25 @@ const char* const kWindowTitles[] = {
 // The sub-window listed under Tools; the others go under Windows.
 constexpr int kToolsWindowIndex = 11;
 
+// A sub-window's place in the area. QWidget::saveGeometry() describes a
+// top-level frame: restored on a sub-window it comes back a title bar lower.
+QByteArray subWindowGeometry(const QWidget* subWindow)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << subWindow->geometry();
+    return bytes;
+}
+
+void restoreSubWindowGeometry(QWidget* subWindow, const QByteArray& bytes)
+{
+    QDataStream stream(bytes);
+    QRect geometry;
+    stream >> geometry;
+    if (stream.status() == QDataStream::Ok && geometry.isValid())
+        subWindow->setGeometry(geometry);
+}
+
 // Creates a display window and ties its clearWindow() to the container's.
 template<typename Window>
 QWidget* createDisplay(DisplayContainerWidget* container)
@@ -67,6 +93,10 @@ struct DisplayRow
 const std::vector<DisplayRow>& displayTable()
 {
     static const std::vector<DisplayRow> rows = {
+        {0, &createDisplay<BaseInfoWidget>},
+        {6, &createDisplay<NMEALogWidget>},
+        {9, &createDisplay<DebugLogWidget>},
+        {11, &createDisplay<RawDataToolWidget>},
     };
     return rows;
 }
@@ -146,7 +176,8 @@ void DisplayContainerWidget::restoreWindowSettings()
     auto value = [&](const QString& key) { return settings.value(key, defaults.value(key)); };
     restoreGeometry(value(kWindowGeometryKey).toByteArray());
     for (const auto& entry : subWindows) {
-        entry.second->restoreGeometry(value(kSubGeometryKey.arg(entry.first)).toByteArray());
+        restoreSubWindowGeometry(entry.second,
+                                 value(kSubGeometryKey.arg(entry.first)).toByteArray());
         entry.second->setVisible(value(kSubVisibilityKey.arg(entry.first)).toBool());
     }
 }
@@ -156,7 +187,7 @@ void DisplayContainerWidget::saveWindowSettings()
     QSettings settings(kSettingsFile, QSettings::IniFormat);
     settings.setValue(kWindowGeometryKey, saveGeometry());
     for (const auto& entry : subWindows) {
-        settings.setValue(kSubGeometryKey.arg(entry.first), entry.second->saveGeometry());
+        settings.setValue(kSubGeometryKey.arg(entry.first), subWindowGeometry(entry.second));
         settings.setValue(kSubVisibilityKey.arg(entry.first),
                           entry.second->isVisibleTo(ui->mdiArea));
     }
@@ -786,8 +817,9 @@ void DisplayContainerWidget::openSettingsWindow()
 {
     if (!controller)
         return;
-    // Window-modal and deleted on close; nobody keeps a pointer to it.
     auto* settings = new SettingsContainerWidget(this, Qt::Dialog | Qt::WindowCloseButtonHint);
+    // A new one for every request: the closed one must not stay behind.
+    settings->setAttribute(Qt::WA_DeleteOnClose);
     settings->setModel(model);
     settings->setController(controller);
     settings->setWindowModality(Qt::WindowModal);
@@ -796,6 +828,22 @@ void DisplayContainerWidget::openSettingsWindow()
 
 void DisplayContainerWidget::openChipSettings() {}
 
-void DisplayContainerWidget::openDebugBytes() {}
+void DisplayContainerWidget::openDebugBytes()
+{
+    auto* debugBytes = new DBGByte(this, Qt::Dialog | Qt::WindowCloseButtonHint);
+    debugBytes->setController(controller);
+    debugBytes->setWindowModality(Qt::WindowModal);
+    debugBytes->show();
+}
 
-void DisplayContainerWidget::openCalibration() {}
+void DisplayContainerWidget::openCalibration()
+{
+    auto* calibration = new Calibration(this, Qt::Dialog | Qt::WindowMinimizeButtonHint
+                                                  | Qt::WindowMaximizeButtonHint
+                                                  | Qt::WindowCloseButtonHint);
+    connect(calibration, &Calibration::restart, this,
+            &DisplayContainerWidget::on_actionForceRestartHot_triggered);
+    calibration->setController(controller);
+    calibration->setWindowModality(Qt::WindowModal);
+    calibration->show();
+}

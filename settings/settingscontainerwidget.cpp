@@ -7,6 +7,14 @@
 #include "settings/rawdatawidget.h"
 #include "settings/solutionparameterswidget.h"
 #include "settings/settingswidget.h"
+#include "settings/pages/atmosphericcorrectionswidget.h"
+#include "settings/pages/constellationcontrolwidget1.h"
+#include "settings/pages/constellationcontrolwidget2.h"
+#include "settings/pages/firmwareinstallerwidget.h"
+#include "settings/pages/navigationsystemswidget.h"
+#include "settings/pages/pppcontrolswidget.h"
+#include "settings/pages/rawdatapersonalwidget.h"
+#include "settings/pages/savesettingswidget.h"
 
 #include "ui_settingscontainerwidget.h"
 
@@ -51,11 +59,7 @@ SettingsContainerWidget::SettingsContainerWidget(QWidget* parent, Qt::WindowFlag
             button->setStyleSheet(style);
     }
     // Pages that this window cannot create yet.
-    for (QRadioButton* button :
-         {form->radBtnNavigationSystems, form->radBtnPPPControls, form->radBtnAtmosphericCorr,
-          form->radBtnRawDataPersonal, form->radBtnFirmwareContainer, form->radBtnCommandBuilder,
-          form->radBtnConstellationControl_1, form->radBtnConstellationControl_2,
-          form->radBtnSaveSettings})
+    for (QRadioButton* button : {form->radBtnCommandBuilder})
         button->setEnabled(false);
 
     form->radBtnInterface->setChecked(true);
@@ -109,6 +113,46 @@ void SettingsContainerWidget::on_radBtnRawData_clicked()
     switchTo(makePage<RawDataWidget>);
 }
 
+void SettingsContainerWidget::on_radBtnNavigationSystems_clicked()
+{
+    switchTo(makePage<NavigationSystemsWidget>);
+}
+
+void SettingsContainerWidget::on_radBtnPPPControls_clicked()
+{
+    switchTo(makePage<PPPControlsWidget>);
+}
+
+void SettingsContainerWidget::on_radBtnAtmosphericCorr_clicked()
+{
+    switchTo(makePage<AtmosphericCorrectionsWidget>);
+}
+
+void SettingsContainerWidget::on_radBtnRawDataPersonal_clicked()
+{
+    switchTo(makePage<RawDataPersonalWidget>);
+}
+
+void SettingsContainerWidget::on_radBtnFirmwareContainer_clicked()
+{
+    switchTo(makePage<FirmwareInstallerWidget>);
+}
+
+void SettingsContainerWidget::on_radBtnSaveSettings_clicked()
+{
+    switchTo(makePage<SaveSettingsWidget>);
+}
+
+void SettingsContainerWidget::on_radBtnConstellationControl_1_clicked()
+{
+    switchTo(makePage<ConstellationControlWidget1>);
+}
+
+void SettingsContainerWidget::on_radBtnConstellationControl_2_clicked()
+{
+    switchTo(makePage<ConstellationControlWidget2>);
+}
+
 void SettingsContainerWidget::switchTo(const PageFactory& factory)
 {
     if (!currentPageCanLeave()) {
@@ -143,6 +187,9 @@ void SettingsContainerWidget::pageReadyToLeave()
 
 void SettingsContainerWidget::setPage(QWidget* newPage)
 {
+    // A switch or close the old page held back is void once another page is shown.
+    pendingPage = nullptr;
+    closePending = false;
     removePage();
     page = newPage;
     if (auto* takesModel = dynamic_cast<IModel*>(newPage))

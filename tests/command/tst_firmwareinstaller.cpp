@@ -178,6 +178,8 @@ private slots:
     void ignoresFailuresOfOthersCommands();
     void secondStartWhileRunningIsRefused();
     void restartAfterCancelIgnoresOldReplies();
+    void cancelledCommandDroppedFromQueueLeavesNoPendingEntry_data();
+    void cancelledCommandDroppedFromQueueLeavesNoPendingEntry();
     void readBackRunningRefusesInstallation();
     void installationRunningRefusesReadBack();
     void pageWithoutUploadIsIgnored();
@@ -592,6 +594,57 @@ void TestFirmwareInstaller::restartAfterCancelIgnoresOldReplies()
     QCOMPARE(all.mid(0, 5), firstRun); // begin, erase, pages 0 to 2
     QCOMPARE(all.mid(5), expectedCommands(second, C::NATIVE, true));
     QCOMPARE(flash->content(FirmwareFlash::Native).left(second.size()), second);
+}
+
+void TestFirmwareInstaller::cancelledCommandDroppedFromQueueLeavesNoPendingEntry_data()
+{
+    QTest::addColumn<bool>("readBack");
+    QTest::newRow("installation") << false;
+    QTest::newRow("read-back") << true;
+}
+
+void TestFirmwareInstaller::cancelledCommandDroppedFromQueueLeavesNoPendingEntry()
+{
+    QFETCH(bool, readBack);
+
+    // A page's requests hold the queue; the transfer's first command waits behind them.
+    rig->receiver->setValue(MSG_CONFIGURATION, 2, QByteArray("\x00\xC2\x01\x00", 4));
+    rig->receiver->setBehaviour(MSG_CONFIGURATION, 2, FakeReceiver::Behaviour::Late, 100);
+    for (int i = 0; i < 3; ++i)
+        rig->engine->requestUart1BaudRate();
+
+    const QByteArray image = makeImage(3000, false);
+    const QString readPath = dir->filePath(QStringLiteral("read.bin"));
+    QSignalSpy readFinished(reader, &FirmwareReader::readingFinished);
+    QSignalSpy readErrors(reader, &FirmwareReader::errorRead);
+    if (readBack) {
+        flash->setContent(FirmwareFlash::Native, makeImage(512 * 1024, false, 5));
+        reader->startReading(readPath);
+        reader->stop();
+    } else {
+        start(image, C::USER);
+        installer->reset();
+    }
+    // The next page drops what is queued: the cancelled transfer's command too.
+    rig->engine->dropQueuedCommands();
+    QCOMPARE(rig->engine->queuedRequests().size(), 1);
+    rig->receiver->setBehaviour(MSG_CONFIGURATION, 2, FakeReceiver::Behaviour::Normal);
+
+    if (readBack) {
+        reader->startReading(readPath);
+        QVERIFY(waitUntil([&] { return readFinished.count() + readErrors.count() > 0; }, 30000));
+        QCOMPARE(readFinished.count(), 1);
+        QCOMPARE(readErrors.count(), 0);
+    } else {
+        spies->takeNew();
+        start(image, C::USER);
+        QVERIFY(waitForOutcome());
+        QCOMPARE((*spies)["installationFinished"].count(), 1);
+        QCOMPARE(outcomeCount(), 1);
+        QCOMPARE(flash->content(FirmwareFlash::User).left(image.size()), image);
+    }
+    // The slot is free again for the other transfer.
+    QVERIFY(!rig->engine->firmwareTransferOwner);
 }
 
 void TestFirmwareInstaller::readBackRunningRefusesInstallation()

@@ -106,6 +106,14 @@ void TestSettingsContainerWidget::eachBuiltButtonCreatesItsPage_data()
     QTest::newRow("PPS") << "radBtnPPS" << "PPSWidget" << 3 << 64;
     QTest::newRow("Calendar") << "radBtnCalendarSettings" << "CalendarSettingsWidget" << 3 << 65;
     QTest::newRow("Raw data") << "radBtnRawData" << "RawDataWidget" << 8 << 0;
+    QTest::newRow("Navigation systems") << "radBtnNavigationSystems" << "NavigationSystemsWidget" << 3 << 32;
+    QTest::newRow("PPP") << "radBtnPPPControls" << "PPPControlsWidget" << 13 << 0;
+    QTest::newRow("Atmosphere") << "radBtnAtmosphericCorr" << "AtmosphericCorrectionsWidget" << 3 << 46;
+    QTest::newRow("Raw data #2") << "radBtnRawDataPersonal" << "RawDataPersonalWidget" << 8 << 16;
+    QTest::newRow("Firmware") << "radBtnFirmwareContainer" << "FirmwareInstallerWidget" << 6 << 6;
+    QTest::newRow("Save settings") << "radBtnSaveSettings" << "SaveSettingsWidget" << 3 << 67;
+    QTest::newRow("Constellations #1") << "radBtnConstellationControl_1" << "ConstellationControlWidget1" << 12 << 0;
+    QTest::newRow("Constellations #2") << "radBtnConstellationControl_2" << "ConstellationControlWidget2" << 12 << 3;
 }
 
 void TestSettingsContainerWidget::eachBuiltButtonCreatesItsPage()
@@ -131,10 +139,7 @@ void TestSettingsContainerWidget::eachBuiltButtonCreatesItsPage()
 void TestSettingsContainerWidget::pagesNotBuiltHaveDisabledButtons()
 {
     openWindow();
-    for (const char* name :
-         {"radBtnNavigationSystems", "radBtnPPPControls", "radBtnAtmosphericCorr",
-          "radBtnRawDataPersonal", "radBtnFirmwareContainer", "radBtnCommandBuilder",
-          "radBtnConstellationControl_1", "radBtnConstellationControl_2", "radBtnSaveSettings"})
+    for (const char* name : {"radBtnCommandBuilder"})
         QVERIFY2(!button(name)->isEnabled(), name);
     QCOMPARE(window->findChildren<QRadioButton*>().size(), 15);
     QVERIFY(button("radBtnPPS")->styleSheet().contains(QLatin1String("QRadioButton::indicator")));

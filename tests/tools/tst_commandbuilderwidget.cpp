@@ -1,0 +1,297 @@
+#include "tools/commandbuilderwidget.h"
+#include "toolrig.h"
+
+#include "support/modalboxanswerer.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
+#include <sys/stat.h>
+
+namespace {
+
+using Behaviour = FakeReceiver::Behaviour;
+
+// Ends the test program if a call blocks: a read of a pipe would never return.
+class Watchdog
+{
+public:
+    explicit Watchdog(int seconds)
+        : m_thread([this, seconds] {
+              std::unique_lock<std::mutex> lock(m_mutex);
+              if (!m_done.wait_for(lock, std::chrono::seconds(seconds), [this] { return m_stop; })) {
+                  fprintf(stderr, "watchdog: the call blocked\n");
+                  std::_Exit(3);
+              }
+          })
+    {
+    }
+    ~Watchdog()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_done.notify_all();
+        m_thread.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_stop = false;
+    std::thread m_thread;
+};
+
+} // namespace
+
+class TestCommandBuilderWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void liveDisplay_data();
+    void liveDisplay();
+    void sendWritesTheFrame();
+    void fileIsSentByteExact();
+    void fileTooLargeIsRefused();
+    void specialFilesReturnAtOnce_data();
+    void specialFilesReturnAtOnce();
+    void sendDuringAReadLeavesItsReply();
+    void blankFieldsAreMarked();
+    void clearEmptiesEverything();
+
+private:
+    template<typename T>
+    T* child(const char* name)
+    {
+        T* widget = page->findChild<T*>(QLatin1String(name));
+        Q_ASSERT_X(widget, "child", name);
+        return widget;
+    }
+    void type(const char* field, const QString& text)
+    {
+        QTest::keyClicks(child<QLineEdit>(field), text);
+    }
+    void chooseFile(const QString& path);
+
+    QScopedPointer<ToolRig> rig;
+    QPointer<CommandBuilderWidget> page;
+    QTemporaryDir dir;
+};
+
+void TestCommandBuilderWidget::init()
+{
+    rig.reset(new ToolRig);
+    QVERIFY(rig->connectLink());
+    page = new CommandBuilderWidget;
+    page->setController(&rig->controller);
+    page->show();
+}
+
+void TestCommandBuilderWidget::cleanup()
+{
+    delete page;
+    rig.reset();
+}
+
+void TestCommandBuilderWidget::chooseFile(const QString& path)
+{
+    auto* fromFile = child<QRadioButton>("radBtnFile");
+    QTest::mouseClick(fromFile, Qt::LeftButton, {}, QPoint(8, fromFile->height() / 2));
+    QVERIFY(child<QRadioButton>("radBtnFile")->isChecked());
+    auto* edit = child<QLineEdit>("editFileName");
+    edit->setFocus();
+    QTest::keyClicks(edit, path);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+void TestCommandBuilderWidget::liveDisplay_data()
+{
+    QTest::addColumn<QString>("typeText");
+    QTest::addColumn<QString>("idText");
+    QTest::addColumn<QString>("byte2");
+    QTest::addColumn<QString>("n");
+    QTest::addColumn<QString>("crcA");
+    QTest::addColumn<QString>("crcB");
+    QTest::addColumn<QString>("frame");
+    QTest::newRow("3,41") << "3" << "41" << "" << "0" << "44" << "cf" << "214e0341000044cf";
+    QTest::newRow("0,1") << "0" << "1" << "" << "0" << "01" << "03" << "214e000100000103";
+    QTest::newRow("byte 2 only") << "3" << "41" << "a" << "3" << "" << "" << "";
+}
+
+void TestCommandBuilderWidget::liveDisplay()
+{
+    QFETCH(QString, typeText);
+    QFETCH(QString, idText);
+    QFETCH(QString, byte2);
+    QFETCH(QString, n);
+    QFETCH(QString, crcA);
+    QFETCH(QString, crcB);
+    QFETCH(QString, frame);
+    type("editType", typeText);
+    type("editId", idText);
+    if (!byte2.isEmpty()) {
+        type("editByte2", byte2);
+        QCOMPARE(child<QLineEdit>("editByte0")->text(), QStringLiteral("00"));
+        QCOMPARE(child<QLineEdit>("editByte1")->text(), QStringLiteral("00"));
+        QCOMPARE(child<QLineEdit>("editByte2")->text(), QStringLiteral("a"));
+        const QByteArray body = buildFrameBody(3, 0x41, QByteArray::fromHex("00000a"));
+        const quint16 checksum = frameChecksum(body);
+        crcA = QStringLiteral("%1").arg(checksum & 0xFF, 2, 16, QLatin1Char('0'));
+        crcB = QStringLiteral("%1").arg(checksum >> 8, 2, 16, QLatin1Char('0'));
+        frame = QString::fromLatin1(buildFrame(body).toHex());
+        QVERIFY(frame.startsWith(QLatin1String("214e0341030000000a")));
+    }
+    QCOMPARE(child<QLineEdit>("editN")->text(), n);
+    QCOMPARE(child<QLineEdit>("editCRCa")->text(), crcA);
+    QCOMPARE(child<QLineEdit>("editCRCb")->text(), crcB);
+    QCOMPARE(child<QLineEdit>("lineEditFullMessage")->text(), frame);
+}
+
+void TestCommandBuilderWidget::sendWritesTheFrame()
+{
+    type("editType", "3");
+    type("editId", "41");
+    QTest::mouseClick(child<QPushButton>("btnSend"), Qt::LeftButton);
+    QVERIFY(rig->receiver.waitForFrames(1));
+    QCOMPARE(rig->receiver.receivedFrames().at(0).bytes.toHex(), QByteArray("214e0341000044cf"));
+}
+
+void TestCommandBuilderWidget::fileIsSentByteExact()
+{
+    const QString path = dir.filePath(QStringLiteral("data.bin"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromHex("000d0a1aff"));
+    file.close();
+    type("editType", "c8");
+    type("editId", "80");
+    chooseFile(path);
+    QCOMPARE(child<QLineEdit>("editN")->text(), QStringLiteral("5"));
+    QVERIFY(child<QLineEdit>("lineEditFullMessage")->text().startsWith("214ec8800500000d0a1aff"));
+    QTest::mouseClick(child<QPushButton>("btnSend"), Qt::LeftButton);
+    QVERIFY(rig->receiver.waitForFrames(1));
+    QCOMPARE(rig->receiver.receivedFrames().at(0).payload, QByteArray::fromHex("000d0a1aff"));
+    QCOMPARE(rig->receiver.receivedFrames().at(0).type, quint8(0xC8));
+}
+
+void TestCommandBuilderWidget::fileTooLargeIsRefused()
+{
+    const QString path = dir.filePath(QStringLiteral("large.bin"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(65536, 'x'));
+    file.close();
+    type("editType", "3");
+    type("editId", "41");
+    chooseFile(path);
+    QCOMPARE(child<QLineEdit>("lineEditFullMessage")->text(), QString());
+    ModalBoxAnswerer boxes(QMessageBox::Ok);
+    QTest::mouseClick(child<QPushButton>("btnSend"), Qt::LeftButton);
+    QCOMPARE(boxes.texts(), QStringList{QStringLiteral("The file is larger than 65535 bytes.")});
+    QTest::qWait(200);
+    QCOMPARE(rig->receiver.receivedFrames().size(), 0);
+}
+
+void TestCommandBuilderWidget::specialFilesReturnAtOnce_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("pipe") << "fifo";
+    QTest::newRow("endless device") << "/dev/zero";
+    QTest::newRow("missing") << "missing";
+}
+
+void TestCommandBuilderWidget::specialFilesReturnAtOnce()
+{
+    QFETCH(QString, kind);
+    QString path = kind;
+    if (kind == QLatin1String("fifo")) {
+        path = dir.filePath(QStringLiteral("pipe"));
+        QFile::remove(path);
+        QCOMPARE(mkfifo(path.toLocal8Bit().constData(), 0600), 0);
+    } else if (kind == QLatin1String("missing")) {
+        path = dir.filePath(QStringLiteral("nothing-here"));
+    }
+    Watchdog watchdog(20);
+    QElapsedTimer clock;
+    clock.start();
+    type("editType", "3");
+    type("editId", "41");
+    chooseFile(path);
+    QCOMPARE(child<QLineEdit>("editN")->text(), QString());
+    ModalBoxAnswerer boxes(QMessageBox::Ok);
+    QTest::mouseClick(child<QPushButton>("btnSend"), Qt::LeftButton);
+    QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Cannot open file.")});
+    QVERIFY(clock.elapsed() < 5000);
+    QTest::qWait(100);
+    QCOMPARE(rig->receiver.receivedFrames().size(), 0);
+}
+
+void TestCommandBuilderWidget::sendDuringAReadLeavesItsReply()
+{
+    rig->receiver.setValue(MSG_DEBUG, 0, QByteArray("\x2A", 1));
+    rig->receiver.setBehaviour(MSG_DEBUG, 0, Behaviour::Late, 300, 1);
+    rig->receiver.setValue(MSG_CONFIGURATION, 0x41, QByteArray("\x01", 1));
+    QSignalSpy values(rig->engine(), &BinaryConfigurator::dbgByte0Changed);
+    QSignalSpy errors(rig->engine(), &BinaryConfigurator::requestError);
+    rig->engine()->requestDbgByte0();
+    QVERIFY(rig->receiver.waitForFrames(1));
+    type("editType", "3");
+    type("editId", "41");
+    QTest::mouseClick(child<QPushButton>("btnSend"), Qt::LeftButton);
+    QVERIFY(values.wait(3000));
+    QCOMPARE(values.at(0).at(0).toInt(), 0x2A);
+    QVERIFY(rig->receiver.waitForFrames(2));
+    QTest::qWait(200);
+    QCOMPARE(values.count(), 1);
+    QCOMPARE(errors.count(), 0);
+}
+
+void TestCommandBuilderWidget::blankFieldsAreMarked()
+{
+    auto* label = child<QLabel>("labelValidationMsg");
+    QVERIFY(label->styleSheet().contains(QLatin1String("rgba(0, 0, 0, 0)")));
+    type("editId", "1");
+    QTest::mouseClick(child<QPushButton>("btnSend"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>("btnSend"), Qt::LeftButton);
+    QCOMPARE(label->styleSheet(), QStringLiteral("QLabel {color:  red; }"));
+    type("editType", "5");
+    // The byte fields were listed too (none held text).
+    QCOMPARE(label->styleSheet(), QStringLiteral("QLabel {color:  red; }"));
+    type("editByte0", "7");
+    QVERIFY(label->styleSheet().contains(QLatin1String("rgba(0, 0, 0, 0)")));
+    QTest::qWait(100);
+    QCOMPARE(rig->receiver.receivedFrames().size(), 0);
+}
+
+void TestCommandBuilderWidget::clearEmptiesEverything()
+{
+    for (const char* field : {"editType", "editId", "editByte0", "editByte1", "editByte2",
+                              "editByte3"})
+        type(field, "1");
+    QCOMPARE(child<QLineEdit>("editN")->text(), QStringLiteral("4"));
+    QTest::mouseClick(child<QPushButton>("btnClearFields"), Qt::LeftButton);
+    for (const char* field : {"editType", "editId", "editByte0", "editByte3", "editCRCa",
+                              "lineEditFullMessage"})
+        QCOMPARE(child<QLineEdit>(field)->text(), QString());
+    QCOMPARE(child<QLineEdit>("editN")->text(), QStringLiteral("0"));
+}
+
+QTEST_MAIN(TestCommandBuilderWidget)
+#include "tst_commandbuilderwidget.moc"

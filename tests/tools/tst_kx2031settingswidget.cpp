@@ -1,0 +1,320 @@
+#include "tools/kx2031settingswidget.h"
+#include "toolrig.h"
+
+#include "support/modalboxanswerer.h"
+
+#include <QComboBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+namespace {
+
+using Behaviour = FakeReceiver::Behaviour;
+
+} // namespace
+
+class TestKx2031SettingsWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void decodesTheRegisters_data();
+    void decodesTheRegisters();
+    void rfAgcOnWritesThenReadsBack();
+    void noWriteFromAnotherValue_data();
+    void noWriteFromAnotherValue();
+    void agcAndTrimPendingGiveOneWrite();
+    void restartAsksFirst_data();
+    void restartAsksFirst();
+    void typedNumbersAreChecked_data();
+    void typedNumbersAreChecked();
+    void closedWindowIsDeleted();
+
+private:
+    template<typename T>
+    T* child(const char* name)
+    {
+        T* widget = window->findChild<T*>(QLatin1String(name));
+        Q_ASSERT_X(widget, "child", name);
+        return widget;
+    }
+    void open();
+    void click(const char* button) { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
+    QStringList writes() const;
+
+    QScopedPointer<ToolRig> rig;
+    QPointer<KX2031SettingsWidget> window;
+    QHash<int, quint32> registers[2];
+};
+
+void TestKx2031SettingsWidget::init()
+{
+    rig.reset(new ToolRig);
+    QVERIFY(rig->connectLink());
+    for (auto& chip : registers)
+        chip.clear();
+    for (int chip = 0; chip < 2; ++chip) {
+        rig->receiver.setHandler(MSG_RF_REGISTERS, quint8(chip),
+                                 [this, chip](const FakeReceiver::Frame& frame) {
+                                     FakeReceiver::Answer answer;
+                                     answer.status = BMT_DATA;
+                                     answer.payload = littleEndian(
+                                         registers[chip].value(quint8(frame.payload.at(0))));
+                                     return answer;
+                                 });
+    }
+}
+
+void TestKx2031SettingsWidget::cleanup()
+{
+    delete window;
+    rig.reset();
+}
+
+void TestKx2031SettingsWidget::open()
+{
+    window = new KX2031SettingsWidget;
+    window->setController(&rig->controller);
+    window->show();
+}
+
+QStringList TestKx2031SettingsWidget::writes() const
+{
+    QStringList list;
+    for (const auto& frame : rig->receiver.receivedFrames())
+        if (frame.subId >= 128)
+            list << QStringLiteral("%1 %2").arg(frame.subId).arg(QString::fromLatin1(
+                                                                     frame.payload.toHex(' ')));
+    return list;
+}
+
+void TestKx2031SettingsWidget::decodesTheRegisters_data()
+{
+    QTest::addColumn<int>("address");
+    QTest::addColumn<quint32>("value");
+    QTest::addColumn<QStringList>("expected"); // object=text pairs
+    QTest::newRow("55 status alarm")
+        << 55 << 0x00220100u
+        << QStringList{"editControl=0x22", "editStatus=0x100", "status=red", "on=hidden"};
+    QTest::newRow("55 plain") << 55 << 0x0300u
+                              << QStringList{"editStatus=0x300", "status=black", "on=shown"};
+    QTest::newRow("56 AGC values")
+        << 56 << 0x87654321u
+        << QStringList{"editAgc01=1", "editAgc02=2", "editAgc03=3", "editAgc04=4",
+                       "editAgc11=5", "editAgc12=6", "editAgc13=7", "editAgc14=8"};
+    QTest::newRow("57 IFA gains") << 57 << 0xFF0A0503u
+                                  << QStringList{"editIfa01=3", "editIfa02=5", "editIfa03=10",
+                                                 "editIfa04=31"};
+    QTest::newRow("58 IFA gains") << 58 << 0x01020304u
+                                  << QStringList{"editIfa11=4", "editIfa14=1"};
+    QTest::newRow("60 trim") << 60 << 0x0000A51Fu << QStringList{"editTrimADC=0x1f 0xa5"};
+    QTest::newRow("60 zero") << 60 << 0u << QStringList{"editTrimADC=0x00 0x00"};
+    QTest::newRow("12 halves") << 12 << 0x12AB0034u
+                               << QStringList{"editTbiRefBand1=0x34", "editTbiRefBand2=0x12ab"};
+    QTest::newRow("14 low half") << 14 << 0xFFFF0010u << QStringList{"editTbiRefCx=0x10"};
+    QTest::newRow("29 host mode") << 29 << 0xC0000005u << QStringList{"mode=3"};
+    QTest::newRow("36 band") << 36 << 0x40000000u << QStringList{"editFrqBand1=13.250000"};
+    QTest::newRow("39 band negative") << 39 << 0xC0000000u
+                                      << QStringList{"editFrqBand4=-13.250000"};
+}
+
+void TestKx2031SettingsWidget::decodesTheRegisters()
+{
+    QFETCH(int, address);
+    QFETCH(quint32, value);
+    QFETCH(QStringList, expected);
+    registers[0][address] = value;
+    open();
+    click("btnRead");
+    QVERIFY(rig->waitForFrame(MSG_RF_REGISTERS, 0, 13));
+    QTest::qWait(150);
+    for (const QString& pair : expected) {
+        const QString name = pair.section('=', 0, 0);
+        const QString text = pair.section('=', 1);
+        if (name == QLatin1String("status")) {
+            const QColor colour =
+                child<QLabel>("labelStatus")->palette().color(QPalette::WindowText);
+            QCOMPARE(colour, text == QLatin1String("red") ? QColor(Qt::red) : QColor(Qt::black));
+        } else if (name == QLatin1String("on")) {
+            QCOMPARE(child<QPushButton>("btnRfAgcOn")->isVisible(), text == QLatin1String("shown"));
+            QCOMPARE(child<QPushButton>("btnRfAgcOff")->isVisible(),
+                     text != QLatin1String("shown"));
+        } else if (name == QLatin1String("mode")) {
+            QCOMPARE(child<QComboBox>("cBoxAkHostMode")->currentIndex(), text.toInt());
+        } else {
+            QCOMPARE(child<QLineEdit>(name.toLatin1().constData())->text(), text);
+        }
+    }
+    QCOMPARE(writes(), QStringList());
+}
+
+void TestKx2031SettingsWidget::rfAgcOnWritesThenReadsBack()
+{
+    registers[0][55] = 0x100;
+    open();
+    click("btnRfAgcOn");
+    QVERIFY(rig->waitForFrame(MSG_RF_REGISTERS, 0, 2));
+    QTest::qWait(100);
+    QCOMPARE(writes(), QStringList{QStringLiteral("128 37 00 01 02 00")});
+    const auto frames = rig->receiver.receivedFrames();
+    QCOMPARE(frames.size(), 3);
+    QCOMPARE(frames.last().subId, quint8(0));
+    QCOMPARE(frames.last().payload, QByteArray("\x37", 1));
+}
+
+void TestKx2031SettingsWidget::noWriteFromAnotherValue_data()
+{
+    QTest::addColumn<QString>("scenario");
+    QTest::newRow("55 silent, then Read") << "silent";
+    QTest::newRow("12 late, then RF AGC On") << "late";
+    QTest::newRow("chip switched") << "switch";
+    QTest::newRow("window closed") << "close";
+}
+
+void TestKx2031SettingsWidget::noWriteFromAnotherValue()
+{
+    QFETCH(QString, scenario);
+    registers[0][55] = 0x100;
+    registers[0][12] = 0x12345678;
+    registers[1][55] = 0x0F0F0000;
+    open();
+    if (scenario == QLatin1String("silent")) {
+        rig->receiver.setBehaviour(MSG_RF_REGISTERS, 0, Behaviour::Silent, 0, 1);
+        click("btnRfAgcOn");
+        QVERIFY(rig->waitForFrame(MSG_RF_REGISTERS, 0));
+        QTest::qWait(1700); // the read times out
+        click("btnRead");
+        QVERIFY(rig->waitForFrame(MSG_RF_REGISTERS, 0, 14, 8000));
+        QTest::qWait(200);
+        QCOMPARE(writes(), QStringList());
+        QCOMPARE(child<QLineEdit>("editStatus")->text(), QStringLiteral("0x100"));
+        return;
+    }
+    if (scenario == QLatin1String("late")) {
+        rig->receiver.setBehaviour(MSG_RF_REGISTERS, 0, Behaviour::Late, 1700, 1);
+        auto* address = child<QLineEdit>("editAddress");
+        address->selectAll();
+        QTest::keyClicks(address, "12");
+        click("btnReadRegister");
+        QVERIFY(rig->waitForFrame(MSG_RF_REGISTERS, 0));
+        QTest::qWait(1600); // timed out; the late reply comes later
+        click("btnRfAgcOn");
+        QVERIFY(waitUntil([&] { return !writes().isEmpty(); }, 4000));
+        QTest::qWait(300);
+        QCOMPARE(writes(), QStringList{QStringLiteral("128 37 00 01 02 00")});
+        return;
+    }
+    rig->receiver.setBehaviour(MSG_RF_REGISTERS, 0, Behaviour::Late, 300, 1);
+    click("btnRfAgcOn");
+    QVERIFY(rig->waitForFrame(MSG_RF_REGISTERS, 0));
+    if (scenario == QLatin1String("switch")) {
+        QTest::mouseClick(child<QRadioButton>("radBtnKX2031N1"), Qt::LeftButton);
+        QVERIFY(child<QRadioButton>("radBtnKX2031N1")->isChecked());
+    } else {
+        window->close();
+        QVERIFY(waitUntil([&] { return window.isNull(); }));
+    }
+    QTest::qWait(800);
+    QCOMPARE(writes(), QStringList());
+}
+
+void TestKx2031SettingsWidget::agcAndTrimPendingGiveOneWrite()
+{
+    registers[0][55] = 0x100;
+    rig->receiver.setBehaviour(MSG_RF_REGISTERS, 0, Behaviour::Late, 200, 1);
+    open();
+    click("btnRfAgcOn");
+    click("btnTrimAdc");
+    QVERIFY(waitUntil([&] { return !writes().isEmpty(); }));
+    QTest::qWait(400);
+    QCOMPARE(writes(), QStringList{QStringLiteral("128 37 00 01 12 00")});
+}
+
+void TestKx2031SettingsWidget::restartAsksFirst_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("yes") << int(QMessageBox::Yes) << QStringList{"128 37 00 00 20 00"};
+    QTest::newRow("cancel") << int(QMessageBox::Cancel) << QStringList();
+}
+
+void TestKx2031SettingsWidget::restartAsksFirst()
+{
+    QFETCH(int, answer);
+    QFETCH(QStringList, expected);
+    open();
+    ModalBoxAnswerer boxes{static_cast<QMessageBox::StandardButton>(answer)};
+    click("btnRestart");
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.titles().at(0), QStringLiteral("Restart confirmation"));
+    QCOMPARE(boxes.texts().at(0), QStringLiteral("Are you sure you want to restart?"));
+    if (!expected.isEmpty())
+        QVERIFY(rig->waitForFrame(MSG_RF_REGISTERS, 128));
+    QTest::qWait(100);
+    QCOMPARE(writes(), expected);
+}
+
+void TestKx2031SettingsWidget::typedNumbersAreChecked_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("expected"); // a box text, or the write
+    QTest::newRow("address letters") << "editAddress" << "abc" << "btnWriteRegister"
+                                     << "Address: \"abc\" is not a valid value.";
+    QTest::newRow("address 300") << "editAddress" << "300" << "btnReadRegister"
+                                 << "Address: \"300\" is not a valid value.";
+    QTest::newRow("value empty") << "editValue" << "" << "btnWriteRegister"
+                                 << "Value: \"\" is not a valid value.";
+    QTest::newRow("value beyond 32 bits") << "editValue" << "100000000" << "btnWriteRegister"
+                                          << "Value: \"100000000\" is not a valid value.";
+    QTest::newRow("value hex") << "editValue" << "ffffffff" << "btnWriteRegister"
+                               << "128 00 ff ff ff ff";
+    QTest::newRow("AGC empty") << "editRfAgcValue" << "" << "btnWriteRfAgc"
+                               << "IFA AGC Gain: \"\" is not a valid value.";
+    QTest::newRow("AGC initial 6") << "" << "" << "btnWriteRfAgc" << "128 38 06 00 00 00";
+    QTest::newRow("AGC negative") << "editRfAgcValue" << "-2" << "btnWriteRfAgc"
+                                  << "128 38 fe ff ff ff";
+}
+
+void TestKx2031SettingsWidget::typedNumbersAreChecked()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, button);
+    QFETCH(QString, expected);
+    ModalBoxAnswerer boxes(QMessageBox::Ok);
+    open();
+    if (!field.isEmpty()) {
+        auto* edit = child<QLineEdit>(field.toLatin1().constData());
+        edit->clear();
+        QTest::keyClicks(edit, text);
+    }
+    click(button.toLatin1().constData());
+    if (expected.startsWith(QLatin1String("128"))) {
+        QVERIFY(rig->waitForFrame(MSG_RF_REGISTERS, 128));
+        QCOMPARE(writes(), QStringList{expected});
+        return;
+    }
+    QVERIFY(boxes.waitForBoxes(1));
+    QCOMPARE(boxes.texts().at(0), expected);
+    QTest::qWait(100);
+    QCOMPARE(rig->receiver.receivedFrames().size(), 0);
+}
+
+void TestKx2031SettingsWidget::closedWindowIsDeleted()
+{
+    open();
+    window->close();
+    QVERIFY(waitUntil([&] { return window.isNull(); }));
+}
+
+QTEST_MAIN(TestKx2031SettingsWidget)
+#include "tst_kx2031settingswidget.moc"

@@ -335,10 +335,22 @@ void DisplayContainerWidget::finishSwitchToBinary(bool accepted)
                           "The display stays in NMEA mode."));
         return;
     }
-    // The window opens first: opening it drops the queued reads, the tag request too.
-    openAfterSwitch(then);
+    // The window opens once the tag request has its outcome: binding a
+    // settings page drops the queued reads, and the tag request is one.
+    openAfterTag = then;
+    switchPending = then != AfterSwitch::Nothing;
     connectTagSignals(true);
     controller->getBinaryConfigurator()->requestUserTag();
+}
+
+void DisplayContainerWidget::tagAnswered()
+{
+    const AfterSwitch then = openAfterTag;
+    openAfterTag = AfterSwitch::Nothing;
+    if (then == AfterSwitch::Nothing)
+        return;
+    switchPending = false;
+    openAfterSwitch(then);
 }
 
 void DisplayContainerWidget::openAfterSwitch(AfterSwitch what)
@@ -377,6 +389,7 @@ void DisplayContainerWidget::userTagChanged(QString in_userTag)
 {
     connectTagSignals(false);
     showTag(in_userTag.startsWith(QLatin1Char('#')) ? in_userTag : tr("UNDEFINED"));
+    tagAnswered();
 }
 
 void DisplayContainerWidget::requestError(QPair<MsgType, unsigned char> request)
@@ -385,6 +398,7 @@ void DisplayContainerWidget::requestError(QPair<MsgType, unsigned char> request)
         return;
     connectTagSignals(false);
     showTag(tr("UNDEFINED"));
+    tagAnswered();
 }
 
 void DisplayContainerWidget::showTag(const QString& tag)
@@ -801,6 +815,8 @@ void DisplayContainerWidget::keyPressEvent(QKeyEvent* event)
 
 void DisplayContainerWidget::openSettingsWindow()
 {
+    if (!controller)
+        return;
     auto* settings = new SettingsContainerWidget(this, Qt::Dialog | Qt::WindowCloseButtonHint);
     // A new one for every request: the closed one must not stay behind.
     settings->setAttribute(Qt::WA_DeleteOnClose);

@@ -21,6 +21,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QKeyEvent>
+#include <QScrollArea>
 #include <QSettings>
 
 namespace {
@@ -42,6 +43,12 @@ SettingsContainerWidget::SettingsContainerWidget(QWidget* parent, Qt::WindowFlag
     , form(new Ui::SettingsContainerWidget)
 {
     form->setupUi(this);
+    // Pages are taller than the window's first size: they scroll instead of
+    // being squeezed until their fields overlap.
+    pageArea = new QScrollArea(form->widget);
+    pageArea->setWidgetResizable(true);
+    pageArea->setFrameShape(QFrame::NoFrame);
+    form->settingsLayout->addWidget(pageArea);
     readSettings();
 
     const QList<QRadioButton*> buttons = form->scrollAreaWidgetContents->findChildren<QRadioButton*>();
@@ -192,7 +199,7 @@ void SettingsContainerWidget::setPage(QWidget* newPage)
     if (auto* settingsPage = qobject_cast<SettingsWidget*>(newPage))
         connect(settingsPage, &SettingsWidget::readyToLeave, this,
                 &SettingsContainerWidget::pageReadyToLeave, Qt::QueuedConnection);
-    form->settingsLayout->addWidget(newPage);
+    pageArea->setWidget(newPage);
     newPage->show();
     refreshPage(newPage);
 }
@@ -205,6 +212,9 @@ void SettingsContainerWidget::removePage()
     // hears the engine or sends anything.
     if (auto* takesController = dynamic_cast<IController*>(page.data()))
         takesController->setController(nullptr);
+    // Still owned by the window, so it goes with it if no event loop runs again.
+    if (pageArea->widget() == page)
+        pageArea->takeWidget()->setParent(this);
     page->hide();
     page->deleteLater();
     page = nullptr;

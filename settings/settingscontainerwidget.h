@@ -12,6 +12,7 @@
 class QCloseEvent;
 class QKeyEvent;
 class QRadioButton;
+class QScrollArea;
 namespace Ui {
 class SettingsContainerWidget;
 }
@@ -65,6 +66,7 @@ private:
     void writeSettings();
 
     Ui::SettingsContainerWidget* form;
+    QScrollArea* pageArea;
     QPointer<Model> model;
     QPointer<Controller> controller;
     QPointer<QWidget> page;

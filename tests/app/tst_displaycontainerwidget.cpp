@@ -255,6 +255,8 @@ void TestDisplayContainerWidget::switchToNmea()
     QVERIFY(rig.connectTcp());
     rig.openWindow(false, INTERFACE_BINARY);
     QVERIFY(waitForFrameKey(rig.receiver, 3, 68));
+    // Answered before the switch, or its reply goes unparsed and it times out first.
+    QTRY_VERIFY(rig.window->windowTitle().endsWith("UNDEFINED"));
     rig.receiver->clearReceivedFrames();
     ModalBoxAnswerer boxes;
     action(rig.window, "actionNMEA")->trigger();

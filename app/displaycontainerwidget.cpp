@@ -10,6 +10,7 @@
 #include "core/model.h"
 #include "core/parserproxy.h"
 #include "core/readerproxy.h"
+#include "settings/settingscontainerwidget.h"
 #include "ui_displaycontainerwidget.h"
 
 #include <QKeyEvent>
@@ -303,10 +304,22 @@ void DisplayContainerWidget::finishSwitchToBinary(bool accepted)
                           "The display stays in NMEA mode."));
         return;
     }
-    // The window opens first: opening it drops the queued reads, the tag request too.
-    openAfterSwitch(then);
+    // The window opens once the tag request has its outcome: binding a
+    // settings page drops the queued reads, and the tag request is one.
+    openAfterTag = then;
+    switchPending = then != AfterSwitch::Nothing;
     connectTagSignals(true);
     controller->getBinaryConfigurator()->requestUserTag();
+}
+
+void DisplayContainerWidget::tagAnswered()
+{
+    const AfterSwitch then = openAfterTag;
+    openAfterTag = AfterSwitch::Nothing;
+    if (then == AfterSwitch::Nothing)
+        return;
+    switchPending = false;
+    openAfterSwitch(then);
 }
 
 void DisplayContainerWidget::openAfterSwitch(AfterSwitch what)
@@ -345,6 +358,7 @@ void DisplayContainerWidget::userTagChanged(QString in_userTag)
 {
     connectTagSignals(false);
     showTag(in_userTag.startsWith(QLatin1Char('#')) ? in_userTag : tr("UNDEFINED"));
+    tagAnswered();
 }
 
 void DisplayContainerWidget::requestError(QPair<MsgType, unsigned char> request)
@@ -353,6 +367,7 @@ void DisplayContainerWidget::requestError(QPair<MsgType, unsigned char> request)
         return;
     connectTagSignals(false);
     showTag(tr("UNDEFINED"));
+    tagAnswered();
 }
 
 void DisplayContainerWidget::showTag(const QString& tag)
@@ -767,7 +782,17 @@ void DisplayContainerWidget::keyPressEvent(QKeyEvent* event)
     }
 }
 
-void DisplayContainerWidget::openSettingsWindow() {}
+void DisplayContainerWidget::openSettingsWindow()
+{
+    if (!controller)
+        return;
+    // Window-modal and deleted on close; nobody keeps a pointer to it.
+    auto* settings = new SettingsContainerWidget(this, Qt::Dialog | Qt::WindowCloseButtonHint);
+    settings->setModel(model);
+    settings->setController(controller);
+    settings->setWindowModality(Qt::WindowModal);
+    settings->show();
+}
 
 void DisplayContainerWidget::openChipSettings() {}
 

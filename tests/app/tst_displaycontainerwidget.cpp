@@ -248,6 +248,8 @@ void TestDisplayContainerWidget::switchToNmea()
     QVERIFY(rig.connectTcp());
     rig.openWindow(false, INTERFACE_BINARY);
     QVERIFY(waitForFrameKey(rig.receiver, 3, 68));
+    // Answered before the switch, or its reply goes unparsed and it times out first.
+    QTRY_VERIFY(rig.window->windowTitle().endsWith("UNDEFINED"));
     rig.receiver->clearReceivedFrames();
     ModalBoxAnswerer boxes;
     action(rig.window, "actionNMEA")->trigger();
@@ -376,7 +378,7 @@ void TestDisplayContainerWidget::showSettingsAsksInNmeaMode()
     action(rig.window, "actionSettings")->trigger();
     QCOMPARE(boxes.count(), 2);
     QVERIFY(rig.receiver->waitForFrames(2));
-    QCOMPARE(keysOf(rig.receiver->receivedFrames()),
+    QCOMPARE(keysOf(rig.receiver->receivedFrames()).mid(0, 2),
              (QVector<QPair<int, int>>{{3, 136}, {3, 68}}));
     QCOMPARE(rig.receiver->receivedFrames().first().payload, QByteArray(1, 1));
     QCOMPARE(rig.model->interfaceMode(), INTERFACE_BINARY);
@@ -429,8 +431,10 @@ void TestDisplayContainerWidget::secondSettingsPressWhileSwitchingIsIgnored()
     QCOMPARE(boxes.count(), 1);
     QVERIFY(waitForFrameKey(rig.receiver, 3, 68));
     runEventLoopFor(100);
-    QCOMPARE(keysOf(rig.receiver->receivedFrames()),
+    // The settings window's reads follow; no second switch.
+    QCOMPARE(keysOf(rig.receiver->receivedFrames()).mid(0, 2),
              (QVector<QPair<int, int>>{{3, 136}, {3, 68}}));
+    QCOMPARE(keysOf(rig.receiver->receivedFrames()).count({3, 136}), 1);
 }
 
 void TestDisplayContainerWidget::pauseStopsDataAndCommands()

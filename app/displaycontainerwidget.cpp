@@ -1,12 +1,20 @@
 #include "app/displaycontainerwidget.h"
 
 #include "app/baseinfowidget.h"
+#include "app/coordinateswidget.h"
 #include "app/debuglogwidget.h"
 #include "app/loaderwidget.h"
+#include "app/mapwidget.h"
 #include "app/mymdisubwindow.h"
 #include "app/nmealogwidget.h"
+#include "app/plotwidget.h"
 #include "app/postedmessagebox.h"
 #include "app/rawdatatoolwidget.h"
+#include "app/skyviewwidget.h"
+#include "app/snrwidget.h"
+#include "app/trackwidget.h"
+#include "charts/axeswidget.h"
+#include "charts/baselinewidget.h"
 #include "command/baudrateservice.h"
 #include "command/binaryconfigurator.h"
 #include "core/controller.h"
@@ -17,6 +25,7 @@
 #include "settings/settingscontainerwidget.h"
 #include "tools/calibration.h"
 #include "tools/dbgbyte.h"
+#include "tools/kx2031settingswidget.h"
 #include "ui_displaycontainerwidget.h"
 
 #include <QDataStream>
@@ -94,8 +103,16 @@ const std::vector<DisplayRow>& displayTable()
 {
     static const std::vector<DisplayRow> rows = {
         {0, &createDisplay<BaseInfoWidget>},
+        {1, &createDisplay<SkyViewWidget>},
+        {2, &createDisplay<TrackWidget>},
+        {3, &createDisplay<PlotWidget>},
+        {4, &createDisplay<SnrWidget>},
+        {5, &createDisplay<BaseLineWidget>},
         {6, &createDisplay<NMEALogWidget>},
+        {7, &createDisplay<MapWidget>},
+        {8, &createDisplay<AxesWidget>},
         {9, &createDisplay<DebugLogWidget>},
+        {10, &createDisplay<CoordinatesWidget>},
         {11, &createDisplay<RawDataToolWidget>},
     };
     return rows;
@@ -826,7 +843,13 @@ void DisplayContainerWidget::openSettingsWindow()
     settings->show();
 }
 
-void DisplayContainerWidget::openChipSettings() {}
+void DisplayContainerWidget::openChipSettings()
+{
+    auto* chipSettings = new KX2031SettingsWidget(this, Qt::Dialog | Qt::WindowCloseButtonHint);
+    chipSettings->setController(controller);
+    chipSettings->setWindowModality(Qt::WindowModal);
+    chipSettings->show();
+}
 
 void DisplayContainerWidget::openDebugBytes()
 {

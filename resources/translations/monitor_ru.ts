@@ -75,7 +75,7 @@
     </message>
     <message>
         <location filename="../../app/displaycontainerwidget.ui" line="78"/>
-        <location filename="../../app/displaycontainerwidget.cpp" line="301"/>
+        <location filename="../../app/displaycontainerwidget.cpp" line="350"/>
         <source>Switch protocol</source>
         <translation>Сменить протокол</translation>
     </message>
@@ -272,98 +272,98 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/displaycontainerwidget.cpp" line="34"/>
+        <location filename="../../app/displaycontainerwidget.cpp" line="51"/>
         <source>General Information</source>
         <translation>Общая информация</translation>
     </message>
     <message>
-        <location filename="../../app/displaycontainerwidget.cpp" line="35"/>
+        <location filename="../../app/displaycontainerwidget.cpp" line="52"/>
         <source>SkyView</source>
         <translation>Небосвод</translation>
     </message>
     <message>
-        <location filename="../../app/displaycontainerwidget.cpp" line="36"/>
+        <location filename="../../app/displaycontainerwidget.cpp" line="53"/>
         <source>Track</source>
         <translation>Трек</translation>
     </message>
     <message>
-        <location filename="../../app/displaycontainerwidget.cpp" line="37"/>
+        <location filename="../../app/displaycontainerwidget.cpp" line="54"/>
         <source>Plot</source>
         <translation>Графики</translation>
     </message>
     <message>
-        <location filename="../../app/displaycontainerwidget.cpp" line="38"/>
+        <location filename="../../app/displaycontainerwidget.cpp" line="55"/>
         <source>C/No</source>
         <translation>C/No</translation>
     </message>
     <message>
-        <location filename="../../app/displaycontainerwidget.cpp" line="39"/>
+        <location filename="../../app/displaycontainerwidget.cpp" line="56"/>
         <source>Base line</source>
         <translation>Базовая линия</translation>
     </message>
     <message>
-        <location filename="../../app/displaycontainerwidget.cpp" line="40"/>
+        <location filename="../../app/displaycontainerwidget.cpp" line="57"/>
         <source>Message Log</source>
         <translation>Журнал сообщений</translation>
     </message>
     <message>
-        <location filename="../../app/displaycontainerwidget.cpp" line="41"/>
+        <location filename="../../app/displaycontainerwidget.cpp" line="58"/>
         <source>Map</source>
         <translation>Карта</translation>
     </message>
     <message>
-        <location filename="../../app/displaycontainerwidget.cpp" line="42"/>
+        <location filename="../../app/displaycontainerwidget.cpp" line="59"/>
         <source>Course</source>
         <translation>Курс</translation>
     </message>
     <message>
-        <location filename="../../app/displaycontainerwidget.cpp" line="43"/>
+        <location filename="../../app/displaycontainerwidget.cpp" line="60"/>
         <source>Debug log</source>
         <translation>Журнал отладки</translation>
     </message>
     <message>
-        <location filename="../../app/displaycontainerwidget.cpp" line="44"/>
+        <location filename="../../app/displaycontainerwidget.cpp" line="61"/>
         <source>Coordinates</source>
         <translation>Координаты</translation>
     </message>
     <message>
-        <location filename="../../app/displaycontainerwidget.cpp" line="45"/>
+        <location filename="../../app/displaycontainerwidget.cpp" line="62"/>
         <source>Raw_Data_Grabber</source>
         <translation>Сбор сырых данных</translation>
     </message>
     <message>
-        <location filename="../../app/displaycontainerwidget.cpp" line="302"/>
+        <location filename="../../app/displaycontainerwidget.cpp" line="351"/>
         <source>The receiver did not confirm the switch to the binary protocol. The display stays in NMEA mode.</source>
         <translation>Приёмник не подтвердил переход на бинарный протокол. Отображение остаётся в режиме NMEA.</translation>
     </message>
     <message>
-        <location filename="../../app/displaycontainerwidget.cpp" line="347"/>
-        <location filename="../../app/displaycontainerwidget.cpp" line="355"/>
+        <location filename="../../app/displaycontainerwidget.cpp" line="396"/>
+        <location filename="../../app/displaycontainerwidget.cpp" line="404"/>
         <source>UNDEFINED</source>
         <translation>НЕ ЗАДАН</translation>
     </message>
     <message>
-        <location filename="../../app/displaycontainerwidget.cpp" line="450"/>
+        <location filename="../../app/displaycontainerwidget.cpp" line="499"/>
         <source>Information</source>
         <translation>Информация</translation>
     </message>
     <message>
-        <location filename="../../app/displaycontainerwidget.cpp" line="451"/>
+        <location filename="../../app/displaycontainerwidget.cpp" line="500"/>
         <source>Check connection settings.</source>
         <translation>Проверьте настройки подключения.</translation>
     </message>
     <message>
-        <location filename="../../app/displaycontainerwidget.cpp" line="729"/>
+        <location filename="../../app/displaycontainerwidget.cpp" line="778"/>
         <source>This option is available in binary mode only. Do you want to switch to binary mode?</source>
         <translation>Эта функция доступна только в бинарном режиме. Перейти в бинарный режим?</translation>
     </message>
     <message>
-        <location filename="../../app/displaycontainerwidget.cpp" line="733"/>
+        <location filename="../../app/displaycontainerwidget.cpp" line="782"/>
         <source>Yes</source>
         <translation>Да</translation>
     </message>
     <message>
-        <location filename="../../app/displaycontainerwidget.cpp" line="734"/>
+        <location filename="../../app/displaycontainerwidget.cpp" line="783"/>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>

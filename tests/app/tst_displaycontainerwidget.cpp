@@ -4,6 +4,7 @@
 #include "settings/settingscontainerwidget.h"
 #include "tools/calibration.h"
 #include "tools/dbgbyte.h"
+#include "tools/kx2031settingswidget.h"
 #include "monitorrig.h"
 #include "support/modalboxanswerer.h"
 #include "support/ptypair.h"
@@ -130,6 +131,8 @@ private slots:
     void pauseStopsDataAndCommands();
     void ctrlPTogglesPause();
     void searchComingDueWhilePausedResumesFirst();
+    void tcpSearchKeepsTheConnection();
+    void tcpSearchWithoutAnswerKeepsTheDataFlowing();
     void serialSearchWithoutResultRestoresTheRate();
     void cancelledSearchReportsNothingFound();
     void secondSearchRequestReusesTheBusyBox();
@@ -434,6 +437,12 @@ void TestDisplayContainerWidget::toolKeys()
     QVERIFY(rig.window->findChild<DBGByte*>()->isVisible());
     rig.window->findChild<DBGByte*>()->close();
     QVERIFY(waitUntil([&] { return !rig.window->findChild<DBGByte*>(); }));
+
+    QTest::keyClick(rig.window, Qt::Key_S, Qt::ShiftModifier);
+    QVERIFY(rig.window->findChild<KX2031SettingsWidget*>());
+    QVERIFY(rig.window->findChild<KX2031SettingsWidget*>()->isVisible());
+    rig.window->findChild<KX2031SettingsWidget*>()->close();
+    QVERIFY(waitUntil([&] { return !rig.window->findChild<KX2031SettingsWidget*>(); }));
     rig.receiver->clearReceivedFrames();
 
     ModalBoxAnswerer boxes(QMessageBox::Yes);
@@ -588,6 +597,45 @@ void TestDisplayContainerWidget::searchComingDueWhilePausedResumesFirst()
     QVERIFY(waitUntil([&] { return openLoaders(rig.window).isEmpty(); }));
     rig.receiver->sendNmeaInFrame(ggaSentence());
     QVERIFY(waitUntil([&] { return !positions.isEmpty(); }));
+}
+
+void TestDisplayContainerWidget::tcpSearchKeepsTheConnection()
+{
+    MonitorRig rig;
+    QVERIFY(rig.connectTcp());
+    QSignalSpy clients(rig.receiver, &FakeReceiver::clientConnected);
+    QSignalSpy found(rig.controller->getReaderProxy(), &ReaderProxy::displayBaudRateMaster);
+    rig.openWindow(false, INTERFACE_BINARY);
+    QVERIFY(waitForFrameKey(rig.receiver, 3, 68));
+    rig.receiver->clearReceivedFrames();
+    action(rig.window, "actionAutoDetect")->trigger();
+    QVERIFY(found.wait(5000));
+    QCOMPARE(found.first().first().toBool(), true);
+    QVERIFY(waitForFrameKey(rig.receiver, 3, 68));
+    QCOMPARE(keysOf(rig.receiver->receivedFrames()),
+             (QVector<QPair<int, int>>{{3, 0}, {3, 1}, {3, 68}}));
+    QCOMPARE(clients.count(), 0); // one client connection throughout
+    QVERIFY(rig.receiver->hasClient());
+}
+
+void TestDisplayContainerWidget::tcpSearchWithoutAnswerKeepsTheDataFlowing()
+{
+    MonitorRig rig;
+    rig.receiver->setBehaviour(MSG_CONFIGURATION, 0, Behaviour::Silent);
+    QVERIFY(rig.connectTcp());
+    QSignalSpy clients(rig.receiver, &FakeReceiver::clientConnected);
+    QSignalSpy positions(rig.controller->getSentenceHandler(),
+                         qOverload<GeoCoordinate>(&SentenceHandler::setCoordinate));
+    ModalBoxAnswerer boxes;
+    leaveOtherModalsAlone(boxes);
+    rig.openWindow(true, INTERFACE_NMEA);
+    rig.receiver->startStreaming({FakeReceiver::frame(1, 2, ggaSentence())}, 20);
+    QVERIFY(boxes.waitForBoxes(1, 8000));
+    QCOMPARE(boxes.texts(), QStringList{"Check connection settings."});
+    QCOMPARE(keysOf(rig.receiver->receivedFrames()).count({3, 0}), 1);
+    QCOMPARE(clients.count(), 0);
+    positions.clear();
+    QVERIFY(waitUntil([&] { return positions.count() >= 3; }));
 }
 
 void TestDisplayContainerWidget::serialSearchWithoutResultRestoresTheRate()

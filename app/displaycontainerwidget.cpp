@@ -10,6 +10,9 @@
 #include "core/model.h"
 #include "core/parserproxy.h"
 #include "core/readerproxy.h"
+#include "tools/calibration.h"
+#include "tools/dbgbyte.h"
+#include "tools/kx2031settingswidget.h"
 #include "ui_displaycontainerwidget.h"
 
 #include <QKeyEvent>
@@ -769,8 +772,31 @@ void DisplayContainerWidget::keyPressEvent(QKeyEvent* event)
 
 void DisplayContainerWidget::openSettingsWindow() {}
 
-void DisplayContainerWidget::openChipSettings() {}
+template<typename Tool>
+void DisplayContainerWidget::showTool(Tool* tool)
+{
+    tool->setController(controller);
+    tool->setWindowModality(Qt::WindowModal);
+    tool->show();
+}
 
-void DisplayContainerWidget::openDebugBytes() {}
+void DisplayContainerWidget::openChipSettings()
+{
+    showTool(new KX2031SettingsWidget(this, Qt::Dialog | Qt::WindowCloseButtonHint));
+}
 
-void DisplayContainerWidget::openCalibration() {}
+void DisplayContainerWidget::openDebugBytes()
+{
+    showTool(new DBGByte(this, Qt::Dialog | Qt::WindowCloseButtonHint));
+}
+
+void DisplayContainerWidget::openCalibration()
+{
+    auto* calibration = new Calibration(this, Qt::Dialog | Qt::WindowMinimizeButtonHint
+                                                  | Qt::WindowMaximizeButtonHint
+                                                  | Qt::WindowCloseButtonHint);
+    connect(calibration, &Calibration::restart, this,
+            &DisplayContainerWidget::on_actionForceRestartHot_triggered);
+    showTool(calibration);
+}
+

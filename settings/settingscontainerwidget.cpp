@@ -7,6 +7,7 @@
 #include "settings/rawdatawidget.h"
 #include "settings/solutionparameterswidget.h"
 #include "settings/settingswidget.h"
+#include "tools/commandbuilderwidget.h"
 
 #include "ui_settingscontainerwidget.h"
 
@@ -46,7 +47,7 @@ SettingsContainerWidget::SettingsContainerWidget(QWidget* parent, Qt::WindowFlag
     // Pages that this window cannot create yet.
     for (QRadioButton* button :
          {form->radBtnNavigationSystems, form->radBtnPPPControls, form->radBtnAtmosphericCorr,
-          form->radBtnRawDataPersonal, form->radBtnFirmwareContainer, form->radBtnCommandBuilder,
+          form->radBtnRawDataPersonal, form->radBtnFirmwareContainer,
           form->radBtnConstellationControl_1, form->radBtnConstellationControl_2,
           form->radBtnSaveSettings})
         button->setEnabled(false);
@@ -100,6 +101,11 @@ void SettingsContainerWidget::on_radBtnCalendarSettings_clicked()
 void SettingsContainerWidget::on_radBtnRawData_clicked()
 {
     switchTo(makePage<RawDataWidget>);
+}
+
+void SettingsContainerWidget::on_radBtnCommandBuilder_clicked()
+{
+    switchTo(makePage<CommandBuilderWidget>);
 }
 
 void SettingsContainerWidget::switchTo(const PageFactory& factory)

@@ -42,6 +42,7 @@ private slots:
     void on_radBtnPPS_clicked();
     void on_radBtnCalendarSettings_clicked();
     void on_radBtnRawData_clicked();
+    void on_radBtnCommandBuilder_clicked();
 
 private:
     using PageFactory = std::function<QWidget*(QWidget* parent)>;

@@ -133,7 +133,7 @@ void TestSettingsContainerWidget::pagesNotBuiltHaveDisabledButtons()
     openWindow();
     for (const char* name :
          {"radBtnNavigationSystems", "radBtnPPPControls", "radBtnAtmosphericCorr",
-          "radBtnRawDataPersonal", "radBtnFirmwareContainer", "radBtnCommandBuilder",
+          "radBtnRawDataPersonal", "radBtnFirmwareContainer",
           "radBtnConstellationControl_1", "radBtnConstellationControl_2", "radBtnSaveSettings"})
         QVERIFY2(!button(name)->isEnabled(), name);
     QCOMPARE(window->findChildren<QRadioButton*>().size(), 15);

@@ -116,7 +116,7 @@ void TestToolWiring::calibrationNeedsTheBinaryMode()
     QVERIFY(openMonitor());
     rig->model->setInterfaceMode(INTERFACE_NMEA);
     {
-        ModalBoxAnswerer boxes(QMessageBox::No);
+        ModalBoxAnswerer boxes(QMessageBox::Cancel);
         QTest::keyClick(rig->window, Qt::Key_C, Qt::ShiftModifier);
         QVERIFY(boxes.waitForBoxes(1));
         QTest::qWait(100);

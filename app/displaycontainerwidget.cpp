@@ -1,8 +1,12 @@
 #include "app/displaycontainerwidget.h"
 
+#include "app/baseinfowidget.h"
+#include "app/debuglogwidget.h"
 #include "app/loaderwidget.h"
 #include "app/mymdisubwindow.h"
+#include "app/nmealogwidget.h"
 #include "app/postedmessagebox.h"
+#include "app/rawdatatoolwidget.h"
 #include "command/baudrateservice.h"
 #include "command/binaryconfigurator.h"
 #include "core/controller.h"
@@ -10,11 +14,13 @@
 #include "core/model.h"
 #include "core/parserproxy.h"
 #include "core/readerproxy.h"
+#include "settings/settingscontainerwidget.h"
 #include "tools/calibration.h"
 #include "tools/dbgbyte.h"
 #include "tools/kx2031settingswidget.h"
 #include "ui_displaycontainerwidget.h"
 
+#include <QDataStream>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMessageBox>
@@ -50,6 +56,25 @@ const char* const kWindowTitles[] = {
 // The sub-window listed under Tools; the others go under Windows.
 constexpr int kToolsWindowIndex = 11;
 
+// A sub-window's place in the area. QWidget::saveGeometry() describes a
+// top-level frame: restored on a sub-window it comes back a title bar lower.
+QByteArray subWindowGeometry(const QWidget* subWindow)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << subWindow->geometry();
+    return bytes;
+}
+
+void restoreSubWindowGeometry(QWidget* subWindow, const QByteArray& bytes)
+{
+    QDataStream stream(bytes);
+    QRect geometry;
+    stream >> geometry;
+    if (stream.status() == QDataStream::Ok && geometry.isValid())
+        subWindow->setGeometry(geometry);
+}
+
 // Creates a display window and ties its clearWindow() to the container's.
 template<typename Window>
 QWidget* createDisplay(DisplayContainerWidget* container)
@@ -69,6 +94,10 @@ struct DisplayRow
 const std::vector<DisplayRow>& displayTable()
 {
     static const std::vector<DisplayRow> rows = {
+        {0, &createDisplay<BaseInfoWidget>},
+        {6, &createDisplay<NMEALogWidget>},
+        {9, &createDisplay<DebugLogWidget>},
+        {11, &createDisplay<RawDataToolWidget>},
     };
     return rows;
 }
@@ -148,7 +177,8 @@ void DisplayContainerWidget::restoreWindowSettings()
     auto value = [&](const QString& key) { return settings.value(key, defaults.value(key)); };
     restoreGeometry(value(kWindowGeometryKey).toByteArray());
     for (const auto& entry : subWindows) {
-        entry.second->restoreGeometry(value(kSubGeometryKey.arg(entry.first)).toByteArray());
+        restoreSubWindowGeometry(entry.second,
+                                 value(kSubGeometryKey.arg(entry.first)).toByteArray());
         entry.second->setVisible(value(kSubVisibilityKey.arg(entry.first)).toBool());
     }
 }
@@ -158,7 +188,7 @@ void DisplayContainerWidget::saveWindowSettings()
     QSettings settings(kSettingsFile, QSettings::IniFormat);
     settings.setValue(kWindowGeometryKey, saveGeometry());
     for (const auto& entry : subWindows) {
-        settings.setValue(kSubGeometryKey.arg(entry.first), entry.second->saveGeometry());
+        settings.setValue(kSubGeometryKey.arg(entry.first), subWindowGeometry(entry.second));
         settings.setValue(kSubVisibilityKey.arg(entry.first),
                           entry.second->isVisibleTo(ui->mdiArea));
     }
@@ -306,10 +336,22 @@ void DisplayContainerWidget::finishSwitchToBinary(bool accepted)
                           "The display stays in NMEA mode."));
         return;
     }
-    // The window opens first: opening it drops the queued reads, the tag request too.
-    openAfterSwitch(then);
+    // The window opens once the tag request has its outcome: binding a
+    // settings page drops the queued reads, and the tag request is one.
+    openAfterTag = then;
+    switchPending = then != AfterSwitch::Nothing;
     connectTagSignals(true);
     controller->getBinaryConfigurator()->requestUserTag();
+}
+
+void DisplayContainerWidget::tagAnswered()
+{
+    const AfterSwitch then = openAfterTag;
+    openAfterTag = AfterSwitch::Nothing;
+    if (then == AfterSwitch::Nothing)
+        return;
+    switchPending = false;
+    openAfterSwitch(then);
 }
 
 void DisplayContainerWidget::openAfterSwitch(AfterSwitch what)
@@ -348,6 +390,7 @@ void DisplayContainerWidget::userTagChanged(QString in_userTag)
 {
     connectTagSignals(false);
     showTag(in_userTag.startsWith(QLatin1Char('#')) ? in_userTag : tr("UNDEFINED"));
+    tagAnswered();
 }
 
 void DisplayContainerWidget::requestError(QPair<MsgType, unsigned char> request)
@@ -356,6 +399,7 @@ void DisplayContainerWidget::requestError(QPair<MsgType, unsigned char> request)
         return;
     connectTagSignals(false);
     showTag(tr("UNDEFINED"));
+    tagAnswered();
 }
 
 void DisplayContainerWidget::showTag(const QString& tag)
@@ -770,7 +814,18 @@ void DisplayContainerWidget::keyPressEvent(QKeyEvent* event)
     }
 }
 
-void DisplayContainerWidget::openSettingsWindow() {}
+void DisplayContainerWidget::openSettingsWindow()
+{
+    if (!controller)
+        return;
+    auto* settings = new SettingsContainerWidget(this, Qt::Dialog | Qt::WindowCloseButtonHint);
+    // A new one for every request: the closed one must not stay behind.
+    settings->setAttribute(Qt::WA_DeleteOnClose);
+    settings->setModel(model);
+    settings->setController(controller);
+    settings->setWindowModality(Qt::WindowModal);
+    settings->show();
+}
 
 template<typename Tool>
 void DisplayContainerWidget::showTool(Tool* tool)

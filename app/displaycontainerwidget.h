@@ -100,6 +100,7 @@ private:
     void listenToInterfaceModeAnswer(bool on);
     void finishSwitchToBinary(bool accepted);
     void openAfterSwitch(AfterSwitch what);
+    void tagAnswered();
     void connectTagSignals(bool on);
     void showTag(const QString& tag);
     void showLoader();
@@ -139,4 +140,5 @@ private:
     int baudRateBeforeSearch = -1;
     bool switchPending = false;
     AfterSwitch afterSwitch = AfterSwitch::Nothing;
+    AfterSwitch openAfterTag = AfterSwitch::Nothing; // opened when the tag request has its outcome
 };

@@ -1,8 +1,8 @@
 // Cost of the text windows under a heavy stream, shown offscreen: a hex chunk
-// of 4 KiB and of 64 KiB once the hex view is full, a message line, a debug
-// table of 5000 cells, and a value written into a general information field.
-// Also the characters the hex view holds after a run of large chunks, which
-// must not grow with the chunk size.
+// of 4 KiB and of 64 KiB once the hex view is full, a message line, debug
+// tables of 5000 cells and of one long cell beside many rows, and a value
+// written into a general information field. Also the characters the hex view
+// holds after a run of large chunks, which must not grow with the chunk size.
 
 #include "app/baseinfowidget.h"
 #include "app/debuglogwidget.h"
@@ -81,6 +81,15 @@ int main(int argc, char** argv)
     const QByteArray table = R"(Debug:{"DebugTable":[{"Z":[)" + cells + R"(]}]})";
     std::printf("debug table, 5000 cells: %10.1f us\n",
                 microseconds(5, [&](int) { debug.dataRead(table, INTERFACE_NMEA); }));
+
+    // One long cell widens its column in every row.
+    QByteArray shortCells;
+    for (int i = 0; i < 1200; ++i)
+        shortCells += (i ? "," : "") + QByteArray::number(i % 10);
+    const QByteArray wide = R"(Debug:{"DebugTable":[{"A":[")" + QByteArray(5000, 'w') + R"("]},{"B":[)"
+                            + shortCells + R"(]}]})";
+    std::printf("debug table, a 5000-character cell beside 1200 rows: %10.1f us\n",
+                microseconds(3, [&](int) { debug.dataRead(wide, INTERFACE_NMEA); }));
 
     BaseInfoWidget info;
     info.show();

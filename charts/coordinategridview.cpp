@@ -90,9 +90,36 @@ QFontMetrics CoordinateGridView::metricsOf(QPainter* painter) const
     return painter ? painter->fontMetrics() : fontMetrics();
 }
 
+CoordinateGridView::Measure CoordinateGridView::measured(QPainter* painter, const QString& text) const
+{
+    const QFont font = painter ? painter->font() : this->font();
+    const QString key = font.key() + QLatin1Char('\n') + text;
+    auto it = m_measures.constFind(key);
+    if (it == m_measures.constEnd()) {
+        if (m_measures.size() >= 4096)
+            m_measures.clear();
+        m_zeroWidth = -1;
+        const QFontMetrics metrics = metricsOf(painter);
+        it = m_measures.insert(key, Measure{metrics.boundingRect(text), metrics.horizontalAdvance(text)});
+    }
+    return *it;
+}
+
+int CoordinateGridView::textAdvance(QPainter* painter, const QString& text) const
+{
+    return measured(painter, text).advance;
+}
+
+int CoordinateGridView::zeroWidth() const
+{
+    if (m_zeroWidth < 0)
+        m_zeroWidth = fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    return m_zeroWidth;
+}
+
 QRect CoordinateGridView::textBox(QPainter* painter, const QString& text, int widen) const
 {
-    QRect box = metricsOf(painter).boundingRect(text);
+    QRect box = measured(painter, text).bounds;
     box.setWidth(box.width() + widen);
     return box;
 }
@@ -154,15 +181,20 @@ bool CoordinateGridView::gestureEvent(QGestureEvent* event)
 
 void CoordinateGridView::resizeEvent(QResizeEvent* event)
 {
+    // A widget without area is never painted, so a frame asked for then never came.
+    m_updatePending = false;
     invalidateOverlay();
     QWidget::resizeEvent(event);
 }
 
 void CoordinateGridView::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::ApplicationFontChange
+        || event->type() == QEvent::PaletteChange) {
         invalidateOverlay();
         sprites.clear();
+        m_measures.clear();
+        m_zeroWidth = -1;
     }
     QWidget::changeEvent(event);
 }
@@ -316,7 +348,7 @@ double CoordinateGridView::yGridStep(QPainter* painter) const
 
 double CoordinateGridView::xGridStep(QPainter* painter) const
 {
-    return roundXStep(metricsOf(painter).horizontalAdvance(QStringLiteral("999.99")) / pixelsPerUnitX(painter));
+    return roundXStep(textAdvance(painter, QStringLiteral("999.99")) / pixelsPerUnitX(painter));
 }
 
 QPointF CoordinateGridView::origin(QPainter* painter) const

@@ -5,6 +5,7 @@
 #include <QBrush>
 #include <QElapsedTimer>
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QPen>
 #include <QPointF>
@@ -109,6 +110,12 @@ protected:
                        bool sprite = false);
     // The painter's font metrics, or the widget's when geometry is asked outside a frame.
     QFontMetrics metricsOf(QPainter* painter) const;
+    // Advance width of a text in the painter's font; kept, since margins and
+    // labels ask for the same few texts many times a frame.
+    int textAdvance(QPainter* painter, const QString& text) const;
+    // Width of "0" in the widget's font (the painter's in every frame): the
+    // unit of the sky view's and C/No chart's margins.
+    int zeroWidth() const;
 
     static constexpr int kFrameMs = 40;
 
@@ -132,6 +139,15 @@ private:
 
     QTimer m_repaintTimer; // precise: a coarse timer may fire early
     QElapsedTimer m_sinceLastFrame;
+    struct Measure
+    {
+        QRect bounds;
+        int advance = 0;
+    };
+    // Measured texts by font and text; emptied when the font changes.
+    Measure measured(QPainter* painter, const QString& text) const;
+    mutable QHash<QString, Measure> m_measures;
+    mutable int m_zeroWidth = -1;
     QImage m_overlay;
     bool m_updatePending = false;
     bool m_overlayValid = false;

@@ -135,7 +135,7 @@ double PlotView::roundXStep(double step) const
 
 double PlotView::xGridStep(QPainter* painter) const
 {
-    const int labelWidth = metricsOf(painter).horizontalAdvance(QStringLiteral("999:99999"));
+    const int labelWidth = textAdvance(painter, QStringLiteral("999:99999"));
     const int n = labelWidth > 0 ? width() / labelWidth : 0;
     // Narrower than one label: no time line fits.
     if (n <= 0)
@@ -199,7 +199,7 @@ void PlotView::drawTitle(QPainter* painter)
 {
     QRect box = textBox(painter, title, 3);
     const QRect r = rect();
-    box.translate(r.left() + metricsOf(painter).horizontalAdvance(QStringLiteral("-9.9999")), r.top() + box.height());
+    box.translate(r.left() + textAdvance(painter, QStringLiteral("-9.9999")), r.top() + box.height());
     drawTextInBox(painter, box, Qt::AlignCenter, title, textPen.color(), true);
 }
 

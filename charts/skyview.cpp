@@ -70,7 +70,8 @@ void SkyView::polarToXY(double* x, double* y, double radius, double angle)
 
 int SkyView::zeroWidth(QPainter* painter) const
 {
-    return metricsOf(painter).horizontalAdvance(QStringLiteral("0"));
+    Q_UNUSED(painter)
+    return CoordinateGridView::zeroWidth();
 }
 
 double SkyView::leftMargin(QPainter* painter) const

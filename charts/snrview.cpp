@@ -57,7 +57,8 @@ void SnrView::takeLegendName(int band, const QString& name)
 
 int SnrView::zeroWidth(QPainter* painter) const
 {
-    return metricsOf(painter).horizontalAdvance(QStringLiteral("0"));
+    Q_UNUSED(painter)
+    return CoordinateGridView::zeroWidth();
 }
 
 double SnrView::leftMargin(QPainter* painter) const

@@ -279,9 +279,9 @@ void TrackView::drawXLabel(QPainter* painter, double value, double pixel)
 void TrackView::drawTitle(QPainter* painter)
 {
     const QString text = QStringLiteral("  ") + title;
-    QRect box = metricsOf(painter).boundingRect(text);
+    QRect box = textBox(painter, text, 0);
     const QRect r = rect();
-    box.translate(r.left() + metricsOf(painter).horizontalAdvance(QLatin1Char(' ')),
+    box.translate(r.left() + textAdvance(painter, QStringLiteral(" ")),
                   chartmath::toPixelInt(r.bottom() - 0.3 * box.height()));
     drawTextInBox(painter, box, Qt::AlignCenter, text, textPen.color());
     drawAxisTitles(painter);

@@ -67,6 +67,11 @@ void BaudRateService::stopSearch()
     listenToEngine(false);
 }
 
+bool BaudRateService::linkIsSerial() const
+{
+    return controller && controller->getReaderProxy()->getConnectionMode() == CONNECTION_SERIAL_PORT;
+}
+
 void BaudRateService::tryRate()
 {
     if (state != kSearching)
@@ -105,7 +110,8 @@ void BaudRateService::requestError(QPair<MsgType, unsigned char> request)
     if (!controller || request.first != MSG_CONFIGURATION || state != kSearching)
         return;
     if (request.second == kOpen) {
-        if (rateIndex + 1 < baudRates.size()) {
+        // Any other link has no rate to change: its one open connection is probed once.
+        if (rateIndex + 1 < baudRates.size() && linkIsSerial()) {
             ++rateIndex;
             tryRate();
         } else {
@@ -118,7 +124,9 @@ void BaudRateService::requestError(QPair<MsgType, unsigned char> request)
 
 void BaudRateService::setPortBaudRate(int baudRate)
 {
-    if (!controller)
+    // Reopening a TCP link would only reconnect, and a server that replays
+    // its stream would start it again from the beginning.
+    if (!linkIsSerial())
         return;
     ReaderProxy* link = controller->getReaderProxy();
     link->stop();
@@ -131,7 +139,7 @@ void BaudRateService::setPortBaudRate(int baudRate)
 
 int BaudRateService::currentPortBaudRate()
 {
-    if (!controller)
+    if (!linkIsSerial())
         return -1;
     ReaderProxy* link = controller->getReaderProxy();
     link->stop();

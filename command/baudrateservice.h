@@ -14,6 +14,7 @@ class QTimer;
 // the link at each rate in turn, lets it settle for 200 ms and probes with the
 // open command (3,0) and then the link check (3,1). The first rate at which
 // both are acknowledged is the receiver's, and the link stays open at it.
+// A link that is not a serial port keeps its connection: it gets one try.
 // A widget for its signals and slots only; never shown.
 //
 // One search at a time: a start while a search runs is ignored, and the one
@@ -29,9 +30,10 @@ public:
     // Ends the search without a result; a probe whose settle time has begun
     // still goes out, but its outcome is not heard.
     void stopSearch();
-    // Reopens the receiver link; a serial link at baudRate, on the same port.
+    // Reopens a serial receiver link at baudRate, on the same port; any other
+    // link is left as it is.
     void setPortBaudRate(int baudRate);
-    // The rate of the serial link, -1 for another link; the link is reopened.
+    // The rate of the serial link, which is reopened; -1 for another link.
     int currentPortBaudRate();
 
 signals:
@@ -48,6 +50,7 @@ private:
     void tryRate();
     void finishSearch(bool found);
     void listenToEngine(bool listen);
+    bool linkIsSerial() const;
 
     QPointer<Controller> controller;
     QList<int> baudRates;

@@ -803,6 +803,14 @@ void BinaryConfigurator::dropQueuedCommands()
     rawQueue.swap(raws);
 }
 
+QList<QPair<MsgType, unsigned char>> BinaryConfigurator::queuedRequests() const
+{
+    QList<RequestKey> keys;
+    for (int i = 0; i < typeQueue.size(); ++i)
+        keys.append(RequestKey(typeQueue.at(i), subIdQueue.at(i)));
+    return keys;
+}
+
 void BinaryConfigurator::sendCommandNow(QByteArray payload, MsgType type, unsigned char subId)
 {
     const QByteArray frame = CommandPayload(payload).toFrame(type, subId);

@@ -200,6 +200,8 @@ public:
     // credited to it, every command that changes the receiver (sets, actions,
     // restarts) and the firmware commands of a transfer that runs.
     void dropQueuedCommands();
+    // The commands in the queue, the one in flight first.
+    QList<QPair<MsgType, unsigned char>> queuedRequests() const;
     // Writes one frame at once, outside the queue and without a time-out.
     void sendCommandNow(QByteArray payload, MsgType type, unsigned char subId);
     // A command composed by hand: queued with the default time-out, retired by

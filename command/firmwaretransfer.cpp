@@ -31,14 +31,37 @@ void FirmwareTransfer::endRun()
         m_engine->firmwareTransferOwner = nullptr;
 }
 
+void FirmwareTransfer::forgetDropped()
+{
+    if (!m_engine)
+        return;
+    // What is still queued is, in order, a subsequence of the engine's queue.
+    // Matched from the newest end, an older command with the key of a newer
+    // one is the one found missing: a cancelled run's command that a page
+    // dropped must not take the answer meant for the next run's.
+    const QList<RequestKey> queued = m_engine->queuedRequests();
+    int q = queued.size();
+    for (int i = m_sent.size() - 1; i >= 0; --i) {
+        int found = q - 1;
+        while (found >= 0 && queued.at(found) != m_sent.at(i).key)
+            --found;
+        if (found < 0)
+            m_sent.removeAt(i);
+        else
+            q = found;
+    }
+}
+
 void FirmwareTransfer::noteSent(MsgType type, unsigned char subId)
 {
+    forgetDropped();
     m_sent.append(Entry{RequestKey(type, subId), m_run});
 }
 
 template<typename Match>
 FirmwareTransfer::Origin FirmwareTransfer::take(Match match)
 {
+    forgetDropped();
     for (int i = 0; i < m_sent.size(); ++i) {
         if (!match(m_sent.at(i).key))
             continue;

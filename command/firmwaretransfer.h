@@ -56,6 +56,8 @@ private:
 
     template<typename Match>
     Origin take(Match match);
+    // Forgets the commands that left the engine's queue without an answer.
+    void forgetDropped();
 
     QObject* m_client;
     QPointer<BinaryConfigurator> m_engine;

@@ -183,11 +183,13 @@ QString GeoCoordinate::toString() const
         .arg(latitudeToString(), longitudeToString(), altitudeToString());
 }
 
-Time::Time(double in_value, int mode) : value(in_value), valid(true)
+Time::Time(double in_value, int mode) : value(in_value)
 {
-    // A garbled value from the wire must not reach an integer conversion it overflows.
-    if (!std::isfinite(in_value))
+    // A garbled value from the wire must not reach an integer conversion it
+    // overflows, nor pass for a time: hhmmss.ss lies in [0, 240000).
+    if (!std::isfinite(in_value) || (mode == HHMMSS && (in_value < 0.0 || in_value >= 240000.0)))
         return;
+    valid = true;
     if (mode == SECONDS_OF_DAY) {
         // Rounding can reach the next midnight: a clock shows 00:00:00 there, not 24:00:00.
         double t = std::fmod(std::floor(in_value + 0.5), 86400.0);

@@ -4,7 +4,9 @@
 #include "core/controller.h"
 #include "core/nmeaangles.h"
 #include "core/parserproxy.h"
+#include "core/wgs84.h"
 
+#include <cmath>
 #include <iterator>
 
 
@@ -72,14 +74,24 @@ double ellipsoidHeight(const NavDataValue<double>& altitude, const NavDataValue<
     return separation.valid ? altitude.value + separation.value : altitude.value;
 }
 
+// A garbled number that passed the checksum ("nan", "1e20") is no position.
+GeoCoordinate onEarth(const GeoCoordinate& position)
+{
+    constexpr double kHalfPi = wgs84::kPi / 2.0;
+    if (!(std::fabs(position.latitude) <= kHalfPi) || !(std::fabs(position.longitude) <= wgs84::kPi)
+        || !std::isfinite(position.altitude))
+        return GeoCoordinate(false);
+    return position;
+}
+
 // A position needs both angles; an empty longitude must not become 0 degrees.
 GeoCoordinate nmeaPosition(const NavDataValue<double>& latitude, char latHemisphere,
                            const NavDataValue<double>& longitude, char lonHemisphere, double height)
 {
     if (!latitude.valid || !longitude.valid)
         return GeoCoordinate(false);
-    return GeoCoordinate(nmeaToDegrees(latitude.value), hemisphereCode(latHemisphere),
-                         nmeaToDegrees(longitude.value), hemisphereCode(lonHemisphere), height);
+    return onEarth(GeoCoordinate(nmeaToDegrees(latitude.value), hemisphereCode(latHemisphere),
+                                 nmeaToDegrees(longitude.value), hemisphereCode(lonHemisphere), height));
 }
 
 template<class Record>
@@ -87,8 +99,9 @@ GeoCoordinate binaryPosition(const Record& r, const NavDataValue<double>& height
 {
     if (!r.latitude.valid || !r.longitude.valid)
         return GeoCoordinate(false);
-    return GeoCoordinate(r.latitude.value, hemisphereCode(char(r.latHemisphere.value)), r.longitude.value,
-                         hemisphereCode(char(r.lonHemisphere.value)), height.value);
+    return onEarth(GeoCoordinate(r.latitude.value, hemisphereCode(char(r.latHemisphere.value)),
+                                 r.longitude.value, hemisphereCode(char(r.lonHemisphere.value)),
+                                 height.value));
 }
 
 // Binary attitude records hold their time of day as hhmmss.
@@ -683,13 +696,10 @@ void SentenceHandler::handleSentence(GGA sentence)
         return;
     emit setQuality(sentence.qualityIndicator);
     emit setHDOP(sentence.hdop);
-    if (sentence.utcTime.valid) {
-        const Time t(sentence.utcTime.value, Time::HHMMSS);
-        emit setUTC(t);
+    const Time t = sentence.utcTime.valid ? Time(sentence.utcTime.value, Time::HHMMSS) : Time();
+    emit setUTC(t);
+    if (t.valid)
         lastTime = t;
-    } else {
-        emit setUTC(Time());
-    }
     const GeoCoordinate position =
         nmeaPosition(sentence.latitude, sentence.latHemisphere, sentence.longitude, sentence.lonHemisphere,
                      ellipsoidHeight(sentence.altitude, sentence.geoidSeparation));
@@ -699,7 +709,7 @@ void SentenceHandler::handleSentence(GGA sentence)
     }
     emit setCoordinate(position);
     lastFixTime = lastTime;
-    if (sentence.utcTime.valid)
+    if (t.valid)
         emit setCoordinate(sentence.utcTime.value, position, sentence.qualityIndicator.value);
 }
 

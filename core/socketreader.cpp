@@ -25,6 +25,11 @@ void SocketReader::start()
 {
     if (m_started)
         return; // connecting or connected already
+    // Cut to 16 bits, 70000 would reach port 4464 of the host.
+    if (m_port < 1 || m_port > 65535) {
+        emit error();
+        return;
+    }
     m_started = true;
     connect(m_socket, &QTcpSocket::readyRead, this, &SocketReader::read, Qt::UniqueConnection);
     m_socket->connectToHost(m_host, static_cast<quint16>(m_port), QIODevice::ReadWrite,
@@ -36,7 +41,11 @@ void SocketReader::stop()
     // Cleared first: closing emits disconnected(), which is no failure when asked for.
     m_started = false;
     disconnect(m_socket, &QTcpSocket::readyRead, this, &SocketReader::read);
-    m_socket->close();
+    // Aborted, not closed: a graceful close with bytes still queued leaves the
+    // socket closing, and a start right after it would be ignored.
+    m_socket->abort();
+    if (m_socket->isOpen()) // a refused connection leaves nothing to abort
+        m_socket->close();
 }
 
 void SocketReader::sendData(QByteArray in_data)

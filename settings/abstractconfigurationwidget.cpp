@@ -14,6 +14,20 @@ AbstractConfigurationWidget::AbstractConfigurationWidget(QWidget* parent)
 {
 }
 
+AbstractConfigurationWidget::~AbstractConfigurationWidget()
+{
+    // The fields outlive the table by the base destructors; an editable combo
+    // box losing the focus then still reports an edit.
+    for (const Group& g : std::as_const(groups))
+        for (const Field& field : g.fields) {
+            disconnect(field.widget, nullptr, this, nullptr);
+            if (auto* combo = qobject_cast<QComboBox*>(field.widget); combo && combo->lineEdit())
+                disconnect(combo->lineEdit(), nullptr, this, nullptr);
+            if (field.second)
+                disconnect(field.second, nullptr, this, nullptr);
+        }
+}
+
 void AbstractConfigurationWidget::setModel(Model* in_model)
 {
     model = in_model;

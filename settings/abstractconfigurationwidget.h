@@ -30,6 +30,7 @@ class AbstractConfigurationWidget : public SettingsWidget
     Q_OBJECT
 public:
     explicit AbstractConfigurationWidget(QWidget* parent = nullptr);
+    ~AbstractConfigurationWidget() override;
 
     void setModel(Model* model) override;
     virtual int showRequestError(const QString& command);

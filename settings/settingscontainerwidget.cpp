@@ -7,6 +7,14 @@
 #include "settings/rawdatawidget.h"
 #include "settings/solutionparameterswidget.h"
 #include "settings/settingswidget.h"
+#include "settings/pages/atmosphericcorrectionswidget.h"
+#include "settings/pages/constellationcontrolwidget1.h"
+#include "settings/pages/constellationcontrolwidget2.h"
+#include "settings/pages/firmwareinstallerwidget.h"
+#include "settings/pages/navigationsystemswidget.h"
+#include "settings/pages/pppcontrolswidget.h"
+#include "settings/pages/rawdatapersonalwidget.h"
+#include "settings/pages/savesettingswidget.h"
 #include "tools/commandbuilderwidget.h"
 
 #include "ui_settingscontainerwidget.h"
@@ -14,6 +22,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QKeyEvent>
+#include <QScrollArea>
 #include <QSettings>
 
 namespace {
@@ -35,6 +44,12 @@ SettingsContainerWidget::SettingsContainerWidget(QWidget* parent, Qt::WindowFlag
     , form(new Ui::SettingsContainerWidget)
 {
     form->setupUi(this);
+    // Pages are taller than the window's first size: they scroll instead of
+    // being squeezed until their fields overlap.
+    pageArea = new QScrollArea(form->widget);
+    pageArea->setWidgetResizable(true);
+    pageArea->setFrameShape(QFrame::NoFrame);
+    form->settingsLayout->addWidget(pageArea);
     readSettings();
 
     const QList<QRadioButton*> buttons = form->scrollAreaWidgetContents->findChildren<QRadioButton*>();
@@ -44,13 +59,6 @@ SettingsContainerWidget::SettingsContainerWidget(QWidget* parent, Qt::WindowFlag
         for (QRadioButton* button : buttons)
             button->setStyleSheet(style);
     }
-    // Pages that this window cannot create yet.
-    for (QRadioButton* button :
-         {form->radBtnNavigationSystems, form->radBtnPPPControls, form->radBtnAtmosphericCorr,
-          form->radBtnRawDataPersonal, form->radBtnFirmwareContainer,
-          form->radBtnConstellationControl_1, form->radBtnConstellationControl_2,
-          form->radBtnSaveSettings})
-        button->setEnabled(false);
 
     form->radBtnInterface->setChecked(true);
 }
@@ -108,6 +116,46 @@ void SettingsContainerWidget::on_radBtnCommandBuilder_clicked()
     switchTo(makePage<CommandBuilderWidget>);
 }
 
+void SettingsContainerWidget::on_radBtnNavigationSystems_clicked()
+{
+    switchTo(makePage<NavigationSystemsWidget>);
+}
+
+void SettingsContainerWidget::on_radBtnPPPControls_clicked()
+{
+    switchTo(makePage<PPPControlsWidget>);
+}
+
+void SettingsContainerWidget::on_radBtnAtmosphericCorr_clicked()
+{
+    switchTo(makePage<AtmosphericCorrectionsWidget>);
+}
+
+void SettingsContainerWidget::on_radBtnRawDataPersonal_clicked()
+{
+    switchTo(makePage<RawDataPersonalWidget>);
+}
+
+void SettingsContainerWidget::on_radBtnFirmwareContainer_clicked()
+{
+    switchTo(makePage<FirmwareInstallerWidget>);
+}
+
+void SettingsContainerWidget::on_radBtnSaveSettings_clicked()
+{
+    switchTo(makePage<SaveSettingsWidget>);
+}
+
+void SettingsContainerWidget::on_radBtnConstellationControl_1_clicked()
+{
+    switchTo(makePage<ConstellationControlWidget1>);
+}
+
+void SettingsContainerWidget::on_radBtnConstellationControl_2_clicked()
+{
+    switchTo(makePage<ConstellationControlWidget2>);
+}
+
 void SettingsContainerWidget::switchTo(const PageFactory& factory)
 {
     if (!currentPageCanLeave()) {
@@ -142,6 +190,9 @@ void SettingsContainerWidget::pageReadyToLeave()
 
 void SettingsContainerWidget::setPage(QWidget* newPage)
 {
+    // A switch or close the old page held back is void once another page is shown.
+    pendingPage = nullptr;
+    closePending = false;
     removePage();
     page = newPage;
     if (auto* takesModel = dynamic_cast<IModel*>(newPage))
@@ -151,7 +202,7 @@ void SettingsContainerWidget::setPage(QWidget* newPage)
     if (auto* settingsPage = qobject_cast<SettingsWidget*>(newPage))
         connect(settingsPage, &SettingsWidget::readyToLeave, this,
                 &SettingsContainerWidget::pageReadyToLeave, Qt::QueuedConnection);
-    form->settingsLayout->addWidget(newPage);
+    pageArea->setWidget(newPage);
     newPage->show();
     refreshPage(newPage);
 }
@@ -164,6 +215,9 @@ void SettingsContainerWidget::removePage()
     // hears the engine or sends anything.
     if (auto* takesController = dynamic_cast<IController*>(page.data()))
         takesController->setController(nullptr);
+    // Still owned by the window, so it goes with it if no event loop runs again.
+    if (pageArea->widget() == page)
+        pageArea->takeWidget()->setParent(this);
     page->hide();
     page->deleteLater();
     page = nullptr;

@@ -12,6 +12,7 @@
 class QCloseEvent;
 class QKeyEvent;
 class QRadioButton;
+class QScrollArea;
 namespace Ui {
 class SettingsContainerWidget;
 }
@@ -42,6 +43,14 @@ private slots:
     void on_radBtnPPS_clicked();
     void on_radBtnCalendarSettings_clicked();
     void on_radBtnRawData_clicked();
+    void on_radBtnNavigationSystems_clicked();
+    void on_radBtnPPPControls_clicked();
+    void on_radBtnAtmosphericCorr_clicked();
+    void on_radBtnRawDataPersonal_clicked();
+    void on_radBtnFirmwareContainer_clicked();
+    void on_radBtnSaveSettings_clicked();
+    void on_radBtnConstellationControl_1_clicked();
+    void on_radBtnConstellationControl_2_clicked();
     void on_radBtnCommandBuilder_clicked();
 
 private:
@@ -58,6 +67,7 @@ private:
     void writeSettings();
 
     Ui::SettingsContainerWidget* form;
+    QScrollArea* pageArea;
     QPointer<Model> model;
     QPointer<Controller> controller;
     QPointer<QWidget> page;

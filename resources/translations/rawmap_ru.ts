@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>MapWidget</name>
+    <message>
+        <location filename="../../app/mapwidget.ui" line="14"/>
+        <source>Map</source>
+        <translation>Карта</translation>
+    </message>
+</context>
+<context>
     <name>RawDataToolWidget</name>
     <message>
         <location filename="../../app/rawdatatoolwidget.ui" line="14"/>

@@ -46,7 +46,7 @@
     <message>
         <location filename="../../app/baseinfowidget.ui" line="153"/>
         <source>Fix Mode</source>
-        <translation>Режим решения</translation>
+        <translation>Решение</translation>
     </message>
     <message>
         <location filename="../../app/baseinfowidget.ui" line="167"/>
@@ -252,12 +252,12 @@
     <message>
         <location filename="../../app/satellitetableswidget.cpp" line="86"/>
         <source>El, °</source>
-        <translation>Угол места, °</translation>
+        <translation>УМ, °</translation>
     </message>
     <message>
         <location filename="../../app/satellitetableswidget.cpp" line="86"/>
         <source>Az, °</source>
-        <translation>Азимут, °</translation>
+        <translation>Аз, °</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,8 @@
 // field follows the link and the baud-rate search, and the window follows
 // the real Controller's signals over a loopback link.
 #include "app/baseinfowidget.h"
+#include "app/debuglogwidget.h"
+#include "app/nmealogwidget.h"
 #include "app/satellitetableswidget.h"
 #include "core/controller.h"
 #include "core/parserproxy.h"
@@ -16,6 +18,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTranslator>
 #include <QScrollArea>
 #include <QTableView>
 #include <QtTest>
@@ -68,6 +72,7 @@ private slots:
     void clearWindowKeepsProtocolAndStyles();
     void nullControllerStopsUpdates();
     void ggaThroughTheLink();
+    void russianCatalogue();
 };
 
 void TestBaseInfoWidget::form()
@@ -430,6 +435,27 @@ void TestBaseInfoWidget::ggaThroughTheLink()
         loopback.receiver.sendNmeaText(nmeaSentence("GPGGA,120559.96" + rest));
         QVERIFY(waitUntil([&] { return style("editUTC") == kBlack; }));
     }
+}
+
+// The embedded Russian catalogue holds the texts of the four text windows;
+// the satellite captions read the same in both languages.
+void TestBaseInfoWidget::russianCatalogue()
+{
+    QTranslator russian;
+    QVERIFY(russian.load(QStringLiteral(":/tr/kavex_browser_ru.qm")));
+    QCoreApplication::installTranslator(&russian);
+    BaseInfoWidget info;
+    NMEALogWidget log;
+    DebugLogWidget debug;
+    QCoreApplication::removeTranslator(&russian);
+    QCOMPARE(info.windowTitle(), QString::fromUtf8("Общая информация"));
+    QCOMPARE(info.findChild<QLabel*>("labelLatitude")->text(), QString::fromUtf8("Широта"));
+    QCOMPARE(info.findChild<QLabel*>("labelGalileo")->text(), QStringLiteral("Galileo "));
+    QCOMPARE(info.findChild<QTableView*>("tableGPS")->model()->headerData(3, Qt::Horizontal).toString(),
+             QString::fromUtf8("УМ, °"));
+    QCOMPARE(log.windowTitle(), QString::fromUtf8("Журнал сообщений"));
+    QCOMPARE(log.findChild<QPushButton*>("btnStartWriting")->text(), QString::fromUtf8("Начать запись"));
+    QCOMPARE(debug.windowTitle(), QString::fromUtf8("Отладочный журнал"));
 }
 
 QTEST_MAIN(TestBaseInfoWidget)

@@ -1,6 +1,9 @@
 #include "app/displaycontainerwidget.h"
 #include "app/loaderwidget.h"
 #include "core/eventdispatcher.h"
+#include "settings/settingscontainerwidget.h"
+#include "tools/calibration.h"
+#include "tools/dbgbyte.h"
 #include "monitorrig.h"
 #include "support/modalboxanswerer.h"
 #include "support/ptypair.h"
@@ -85,8 +88,9 @@ int storedIndex(const QMdiSubWindow* subWindow)
     return titles.indexOf(subWindow->windowTitle());
 }
 
-// The busy box is modal as well: left open for the window to close.
-void leaveBusyBoxesAlone(ModalBoxAnswerer& boxes)
+// The busy box, the settings window and the tools are modal as well: left
+// open for the monitoring window or the test to close.
+void leaveOtherModalsAlone(ModalBoxAnswerer& boxes)
 {
     boxes.setDialogHandler([](QWidget*) {});
 }
@@ -118,11 +122,14 @@ private slots:
     void title();
     void savedTagUpdatesTheTitle();
     void showSettingsAsksInNmeaMode();
+    void showSettingsInBinaryModeOpensAtOnce();
+    void toolKeys();
     void refusedOrSilentSwitchFallsBackToNmea_data();
     void refusedOrSilentSwitchFallsBackToNmea();
     void secondSettingsPressWhileSwitchingIsIgnored();
     void pauseStopsDataAndCommands();
     void ctrlPTogglesPause();
+    void searchComingDueWhilePausedResumesFirst();
     void serialSearchWithoutResultRestoresTheRate();
     void cancelledSearchReportsNothingFound();
     void secondSearchRequestReusesTheBusyBox();
@@ -248,6 +255,8 @@ void TestDisplayContainerWidget::switchToNmea()
     QVERIFY(rig.connectTcp());
     rig.openWindow(false, INTERFACE_BINARY);
     QVERIFY(waitForFrameKey(rig.receiver, 3, 68));
+    // Answered before the switch, or its reply goes unparsed and it times out first.
+    QTRY_VERIFY(rig.window->windowTitle().endsWith("UNDEFINED"));
     rig.receiver->clearReceivedFrames();
     ModalBoxAnswerer boxes;
     action(rig.window, "actionNMEA")->trigger();
@@ -373,12 +382,68 @@ void TestDisplayContainerWidget::showSettingsAsksInNmeaMode()
     QCOMPARE(rig.model->interfaceMode(), INTERFACE_NMEA);
 
     boxes.setButton(QMessageBox::Yes);
+    leaveOtherModalsAlone(boxes);
+    rig.receiver->setBehaviour(MSG_CONFIGURATION, 136, Behaviour::Late, 200);
     action(rig.window, "actionSettings")->trigger();
     QCOMPARE(boxes.count(), 2);
-    QVERIFY(rig.receiver->waitForFrames(2));
-    QCOMPARE(keysOf(rig.receiver->receivedFrames()),
-             (QVector<QPair<int, int>>{{3, 136}, {3, 68}}));
+    QVERIFY(rig.receiver->waitForFrames(1));
+    QCOMPARE(keyOf(rig.receiver->receivedFrames().first()), qMakePair(3, 136));
     QCOMPARE(rig.receiver->receivedFrames().first().payload, QByteArray(1, 1));
+    // The window opens once the receiver has confirmed, and the tag request survives it.
+    QVERIFY(!rig.window->findChild<SettingsContainerWidget*>());
+    QVERIFY(waitUntil([&] { return rig.window->findChild<SettingsContainerWidget*>(); }));
+    QVERIFY(rig.window->findChild<SettingsContainerWidget*>()->isVisible());
+    QVERIFY(waitForFrameKey(rig.receiver, 3, 68));
+    QCOMPARE(rig.model->interfaceMode(), INTERFACE_BINARY);
+}
+
+void TestDisplayContainerWidget::showSettingsInBinaryModeOpensAtOnce()
+{
+    MonitorRig rig;
+    QVERIFY(rig.connectTcp());
+    rig.openWindow(false, INTERFACE_BINARY);
+    QVERIFY(waitForFrameKey(rig.receiver, 3, 68));
+    rig.receiver->clearReceivedFrames();
+    ModalBoxAnswerer boxes;
+    leaveOtherModalsAlone(boxes);
+    action(rig.window, "actionSettings")->trigger();
+    auto* settings = rig.window->findChild<SettingsContainerWidget*>();
+    QVERIFY(settings && settings->isVisible());
+    QCOMPARE(settings->windowModality(), Qt::WindowModal);
+    QCOMPARE(boxes.count(), 0);
+    QVERIFY(!keysOf(rig.receiver->receivedFrames()).contains({3, 136}));
+    QPointer<SettingsContainerWidget> guard(settings);
+    settings->close();
+    QVERIFY(waitUntil([&] { return guard.isNull(); }));
+}
+
+void TestDisplayContainerWidget::toolKeys()
+{
+    MonitorRig rig;
+    QVERIFY(rig.connectTcp());
+    rig.openWindow(false, INTERFACE_NMEA);
+    QVERIFY(waitForFrameKey(rig.receiver, 3, 68));
+    QTRY_VERIFY(rig.window->windowTitle().endsWith("UNDEFINED"));
+    rig.window->show();
+    QApplication::setActiveWindow(rig.window);
+    QVERIFY(QTest::qWaitForWindowActive(rig.window));
+    rig.receiver->clearReceivedFrames();
+
+    QTest::keyClick(rig.window, Qt::Key_D, Qt::ShiftModifier);
+    QVERIFY(rig.window->findChild<DBGByte*>());
+    QVERIFY(rig.window->findChild<DBGByte*>()->isVisible());
+    rig.window->findChild<DBGByte*>()->close();
+    QVERIFY(waitUntil([&] { return !rig.window->findChild<DBGByte*>(); }));
+    rig.receiver->clearReceivedFrames();
+
+    ModalBoxAnswerer boxes(QMessageBox::Yes);
+    leaveOtherModalsAlone(boxes);
+    QTest::keyClick(rig.window, Qt::Key_C, Qt::ShiftModifier);
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.titles().first(), QString("Wrong mode"));
+    QVERIFY(waitUntil([&] { return rig.window->findChild<Calibration*>(); }));
+    QVERIFY(keysOf(rig.receiver->receivedFrames()).contains({3, 136}));
+    QVERIFY(rig.window->findChild<Calibration*>()->isVisible());
     QCOMPARE(rig.model->interfaceMode(), INTERFACE_BINARY);
 }
 
@@ -409,6 +474,7 @@ void TestDisplayContainerWidget::refusedOrSilentSwitchFallsBackToNmea()
     QVERIFY(boxes.waitForBoxes(bySettings ? 2 : 1));
     QVERIFY(boxes.texts().last().startsWith("The receiver did not confirm the switch"));
     QCOMPARE(rig.model->interfaceMode(), INTERFACE_NMEA);
+    QVERIFY(!rig.window->findChild<SettingsContainerWidget*>());
     QCOMPARE(keysOf(rig.receiver->receivedFrames()), (QVector<QPair<int, int>>{{3, 136}}));
 }
 
@@ -423,14 +489,15 @@ void TestDisplayContainerWidget::secondSettingsPressWhileSwitchingIsIgnored()
     rig.receiver->setBehaviour(MSG_CONFIGURATION, 136, Behaviour::Late, 300);
 
     ModalBoxAnswerer boxes(QMessageBox::Yes);
+    leaveOtherModalsAlone(boxes);
     action(rig.window, "actionSettings")->trigger();
     QCOMPARE(boxes.count(), 1);
     action(rig.window, "actionSettings")->trigger(); // before the receiver answered
     QCOMPARE(boxes.count(), 1);
     QVERIFY(waitForFrameKey(rig.receiver, 3, 68));
     runEventLoopFor(100);
-    QCOMPARE(keysOf(rig.receiver->receivedFrames()),
-             (QVector<QPair<int, int>>{{3, 136}, {3, 68}}));
+    QCOMPARE(keysOf(rig.receiver->receivedFrames()).count({3, 136}), 1);
+    QCOMPARE(rig.window->findChildren<SettingsContainerWidget*>().size(), 1);
 }
 
 void TestDisplayContainerWidget::pauseStopsDataAndCommands()
@@ -502,6 +569,27 @@ void TestDisplayContainerWidget::ctrlPTogglesPause()
     QVERIFY(pause->isVisible() && !resume->isVisible());
 }
 
+void TestDisplayContainerWidget::searchComingDueWhilePausedResumesFirst()
+{
+    MonitorRig rig;
+    QVERIFY(rig.connectTcp());
+    rig.openWindow(false, INTERFACE_BINARY);
+    QVERIFY(waitForFrameKey(rig.receiver, 3, 68));
+    QSignalSpy positions(rig.controller->getSentenceHandler(),
+                         qOverload<GeoCoordinate>(&SentenceHandler::setCoordinate));
+    action(rig.window, "actionForceRestartHardware")->trigger();
+    action(rig.window, "actionPause")->trigger();
+    QVERIFY(action(rig.window, "actionContinue")->isVisible());
+    QVERIFY(waitUntil([&] { return !openLoaders(rig.window).isEmpty(); }, 4000));
+    QVERIFY(action(rig.window, "actionPause")->isVisible());
+    QVERIFY(!action(rig.window, "actionContinue")->isVisible());
+    QVERIFY(rig.window->findChild<QMenu*>("menuSettings")->isEnabled());
+    QVERIFY(waitForFrameKey(rig.receiver, 3, 1, 5000)); // the search's link check
+    QVERIFY(waitUntil([&] { return openLoaders(rig.window).isEmpty(); }));
+    rig.receiver->sendNmeaInFrame(ggaSentence());
+    QVERIFY(waitUntil([&] { return !positions.isEmpty(); }));
+}
+
 void TestDisplayContainerWidget::serialSearchWithoutResultRestoresTheRate()
 {
     PtyPair pty;
@@ -518,7 +606,7 @@ void TestDisplayContainerWidget::serialSearchWithoutResultRestoresTheRate()
 
     QSignalSpy found(link, &ReaderProxy::displayBaudRateMaster);
     ModalBoxAnswerer boxes;
-    leaveBusyBoxesAlone(boxes);
+    leaveOtherModalsAlone(boxes);
     DisplayContainerWidget window;
     window.setModel(&model);
     window.setController(&controller);
@@ -538,7 +626,7 @@ void TestDisplayContainerWidget::cancelledSearchReportsNothingFound()
     QVERIFY(rig.connectTcp());
     QSignalSpy found(rig.controller->getReaderProxy(), &ReaderProxy::displayBaudRateMaster);
     ModalBoxAnswerer boxes;
-    leaveBusyBoxesAlone(boxes);
+    leaveOtherModalsAlone(boxes);
     rig.openWindow(true, INTERFACE_NMEA);
     QVERIFY(waitUntil([&] { return !openLoaders(rig.window).isEmpty(); }));
     LoaderWidget* loader = openLoaders(rig.window).first();

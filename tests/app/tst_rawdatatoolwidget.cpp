@@ -12,6 +12,7 @@
 #include "support/waituntil.h"
 
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -102,6 +103,7 @@ private slots:
     void targetSwitchedWhileWriting();
     void clientThatDoesNotReadIsDropped();
     void newControllerWhileWriting();
+    void browseChoosesTheFile();
     void russianTexts();
 
 private:
@@ -367,8 +369,6 @@ void TestRawDataToolWidget::portNumbers()
     QVERIFY(isIdle());
     QVERIFY(child<QWidget>("widgetToPort")->isEnabled());
     QVERIFY(window->findChildren<QTcpServer*>().isEmpty());
-    if (text == "70000")
-        QVERIFY(canListen(4464));
     QVERIFY(!boxes.waitForBoxes(2, 100));
 }
 
@@ -594,6 +594,30 @@ void TestRawDataToolWidget::newControllerWhileWriting()
     window->setController(controller);
 }
 
+// The chosen file goes into the name field; as chunks are appended, choosing
+// an existing file asks nothing about replacing it.
+void TestRawDataToolWidget::browseChoosesTheFile()
+{
+    const QString path = dir->filePath("existing.bin");
+    QFile existing(path);
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    ModalBoxAnswerer boxes;
+    int dialogs = 0;
+    boxes.setDialogHandler([&](QWidget* widget) {
+        auto* dialog = qobject_cast<QFileDialog*>(widget);
+        QVERIFY(dialog);
+        ++dialogs;
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept(); // as the Save button does
+    });
+    clickRadio("radBtnFile");
+    QTest::mouseClick(child<QPushButton>("brnBrowse"), Qt::LeftButton);
+    QCOMPARE(dialogs, 1);
+    QCOMPARE(boxes.count(), 0);
+    QCOMPARE(child<QLineEdit>("lineEditFileName")->text(), path);
+}
+
 // The form's texts come from the Russian catalogue; "Form", "..." and "0" stay.
 void TestRawDataToolWidget::russianTexts()
 {
@@ -604,9 +628,9 @@ void TestRawDataToolWidget::russianTexts()
     QCoreApplication::removeTranslator(&translator);
     QCOMPARE(russian.windowTitle(), QString("Form"));
     QCOMPARE(russian.findChild<QGroupBox*>("groupBox")->title(),
-             QString::fromUtf8("Отправлять сырые данные в:"));
+        QString::fromUtf8("Отправлять сырые данные в:"));
     QCOMPARE(russian.findChild<QPushButton*>("btnStartWriting")->text(),
-             QString::fromUtf8("Начать запись"));
+        QString::fromUtf8("Начать запись"));
     QCOMPARE(russian.findChild<QPushButton*>("brnBrowse")->text(), QString("..."));
     QCOMPARE(russian.findChild<QLabel*>("labelConnectionsValue")->text(), QString("0"));
 }

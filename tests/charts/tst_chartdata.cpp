@@ -2,13 +2,10 @@
 // recorded NMEA log, and binary satellite frames that carry no signal names.
 #include "charts/skyview.h"
 #include "charts/snrview.h"
-#include "core/controller.h"
-#include "core/parserproxy.h"
-#include "core/readerproxy.h"
 #include "core/sentencehandler.h"
 
 #include "chartcheck.h"
-#include "support/fakereceiver.h"
+#include "controllerrig.h"
 #include "support/payloadbuilder.h"
 #include "support/waituntil.h"
 
@@ -19,18 +16,13 @@ namespace {
 
 // The controller's link on the fake receiver, the handler's satellites wired to
 // a sky view and to the GPS C/No chart as the display windows wire them.
-struct Rig
+struct Rig : ControllerRig
 {
-    FakeReceiver receiver;
-    Controller controller;
     SkyView sky;
     SnrView snr;
 
     bool connect(INTERFACE_MODE mode)
     {
-        if (!receiver.listen())
-            return false;
-        controller.getParserProxy()->setInterfaceMode(mode);
         SentenceHandler* handler = controller.getSentenceHandler();
         QObject::connect(handler, &SentenceHandler::setSatellites, &sky, &SkyView::setSatellites);
         QObject::connect(handler, &SentenceHandler::setUsedSatellites, &sky, &SkyView::setUsedSatellites);
@@ -41,10 +33,7 @@ struct Rig
                          });
         sky.resize(400, 400);
         snr.resize(400, 300);
-        ReaderProxy* link = controller.getReaderProxy();
-        link->createSocketReader(QStringLiteral("127.0.0.1"), receiver.port());
-        link->start();
-        return receiver.waitForClient(5000);
+        return ControllerRig::connect(mode);
     }
 };
 

@@ -36,6 +36,7 @@ private slots:
     void wheelChangesNothing();
     void otherKeysStoredNotDrawn();
     void polarToXY();
+    void followsFontChange();
 };
 
 void TestSkyView::placement_data()
@@ -178,6 +179,22 @@ void TestSkyView::polarToXY()
     QVERIFY(std::abs(y) < 1e-9);
     SkyView::polarToXY(nullptr, &y, 10, 0);
     QVERIFY(qFuzzyCompare(y, 10.0));
+}
+
+// Margins are measured in the font: a larger font moves the zenith up and shrinks the sky.
+void TestSkyView::followsFontChange()
+{
+    SkyView view;
+    view.resize(300, 300);
+    const QImage before = picture(view);
+    const QPointF zenith = view.zenithPixel();
+    const double ppd = view.pixelsPerDegree();
+    QFont big = view.font();
+    big.setPixelSize(24);
+    view.setFont(big);
+    QVERIFY(view.zenithPixel().y() < zenith.y());
+    QVERIFY(view.pixelsPerDegree() < ppd);
+    QVERIFY(picture(view) != before);
 }
 
 QTEST_MAIN(TestSkyView)

@@ -78,6 +78,9 @@ private slots:
     void searchRunsAgainAfterItEnded();
     void nothingWithoutController();
     void reopensLinkAtRate();
+    void tcpLinkGetsOneTryOnItsConnection_data();
+    void tcpLinkGetsOneTryOnItsConnection();
+    void tcpLinkKeepsItsConnectionOnRateChange();
 
 private:
     // Waits for the end of the search; the time it took in elapsedMs.
@@ -258,6 +261,71 @@ void TestBaudRateService::reopensLinkAtRate()
     QVERIFY(controller->getReaderProxy()->isOpen());
     QCOMPARE(service->currentPortBaudRate(), 19200);
     QVERIFY(controller->getReaderProxy()->isOpen());
+}
+
+void TestBaudRateService::tcpLinkGetsOneTryOnItsConnection_data()
+{
+    QTest::addColumn<int>("openBehaviour");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QList<int>>("subIds");
+    QTest::newRow("answered") << int(FakeReceiver::Behaviour::Normal) << true << QList<int>{0, 1};
+    QTest::newRow("refused") << int(FakeReceiver::Behaviour::Refuse) << false << QList<int>{0};
+    QTest::newRow("silent") << int(FakeReceiver::Behaviour::Silent) << false << QList<int>{0};
+}
+
+void TestBaudRateService::tcpLinkGetsOneTryOnItsConnection()
+{
+    QFETCH(int, openBehaviour);
+    QFETCH(bool, found);
+    QFETCH(QList<int>, subIds);
+
+    FakeReceiver receiver;
+    QVERIFY(receiver.listen());
+    receiver.setBehaviour(MSG_CONFIGURATION, 0, FakeReceiver::Behaviour(openBehaviour));
+    QSignalSpy clients(&receiver, &FakeReceiver::clientConnected);
+    ReaderProxy* link = controller->getReaderProxy();
+    QSignalSpy connected(link, &iReader::connected);
+    QSignalSpy errors(link, &iReader::error);
+    link->createSocketReader(QStringLiteral("127.0.0.1"), receiver.port());
+    link->start();
+    QVERIFY(receiver.waitForClient());
+    QTRY_COMPARE(connected.count(), 1);
+
+    service->startSearch();
+    QVERIFY(waitForResult(5000));
+    QCOMPARE(texts(*rates), (QStringList{"-1", "115200"}));
+    QCOMPARE(texts(*results), QStringList{found ? "true" : "false"});
+    QTest::qWait(300); // a search that went on would reconnect or probe again
+    QList<int> sent;
+    for (const auto& frame : receiver.receivedFrames()) {
+        QCOMPARE(int(frame.type), int(MSG_CONFIGURATION));
+        sent << frame.subId;
+    }
+    QCOMPARE(sent, subIds);
+    QCOMPARE(clients.count(), 1);
+    QCOMPARE(connected.count(), 1);
+    QCOMPARE(errors.count(), 0);
+    QVERIFY(link->isOpen());
+}
+
+void TestBaudRateService::tcpLinkKeepsItsConnectionOnRateChange()
+{
+    FakeReceiver receiver;
+    QVERIFY(receiver.listen());
+    QSignalSpy clients(&receiver, &FakeReceiver::clientConnected);
+    ReaderProxy* link = controller->getReaderProxy();
+    QSignalSpy connected(link, &iReader::connected);
+    link->createSocketReader(QStringLiteral("127.0.0.1"), receiver.port());
+    link->start();
+    QTRY_COMPARE(connected.count(), 1);
+
+    service->setPortBaudRate(19200);
+    QCOMPARE(service->currentPortBaudRate(), -1);
+    QTest::qWait(200);
+    QCOMPARE(clients.count(), 1);
+    QCOMPARE(connected.count(), 1);
+    QVERIFY(link->isOpen());
+    QCOMPARE(link->getConnectionMode(), CONNECTION_TCP_SOCKET);
 }
 
 QTEST_MAIN(TestBaudRateService)

@@ -141,21 +141,33 @@ void TestBinaryConfigurator::timeoutReportsHeadAndSendsNext()
     QFETCH(int, subId);
     QFETCH(int, timeoutMs);
 
+    // Late by less than the step to the next time-out in use (300, 500, 800
+    // ms), so a time-out changed to another of them is caught. A late wake-up
+    // on a busy machine gets another attempt; an early one never passes.
+    constexpr qint64 kLateMs = 190;
     QSignalSpy errors(engine, &BinaryConfigurator::requestError);
-    QElapsedTimer clock;
-    clock.start();
-    queueCommand(*engine, type, subId);
-    engine->requestDbgByte3(); // waits behind it
-    QCOMPARE(writer->frames.size(), 1);
+    qint64 elapsed = 0;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        errors.clear();
+        writer->frames.clear();
+        QElapsedTimer clock;
+        clock.start();
+        queueCommand(*engine, type, subId);
+        engine->requestDbgByte3(); // waits behind it
+        QCOMPARE(writer->frames.size(), 1);
 
-    QVERIFY(errors.wait(timeoutMs + 3000));
-    const qint64 elapsed = clock.elapsed();
-    QVERIFY2(elapsed >= timeoutMs - 5, qPrintable(QString::number(elapsed)));
-    QVERIFY2(elapsed < timeoutMs + timeoutMs / 5 + 400, qPrintable(QString::number(elapsed)));
-    QCOMPARE(errors.count(), 1);
-    QCOMPARE(errors.at(0).at(0).value<RequestKey>(), key(type, subId));
-    QCOMPARE(writer->frames.size(), 2);
-    QCOMPARE(keyOf(writer->frames.at(1)), key(200, 3));
+        QVERIFY(errors.wait(timeoutMs + 3000));
+        elapsed = clock.elapsed();
+        QVERIFY2(elapsed >= timeoutMs - 5, qPrintable(QString::number(elapsed)));
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(errors.at(0).at(0).value<RequestKey>(), key(type, subId));
+        QCOMPARE(writer->frames.size(), 2);
+        QCOMPARE(keyOf(writer->frames.at(1)), key(200, 3));
+        source->reply(BMT_DATA, QByteArray(1, '\x05')); // empties the queue for the next attempt
+        if (elapsed < timeoutMs + kLateMs)
+            break;
+    }
+    QVERIFY2(elapsed < timeoutMs + kLateMs, qPrintable(QString::number(elapsed)));
 }
 
 void TestBinaryConfigurator::statusGivesExactlyOneOutcome_data()

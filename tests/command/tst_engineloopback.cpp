@@ -38,6 +38,21 @@ QVector<RequestKey> keysOf(const QVector<FakeReceiver::Frame>& frames)
 
 Q_DECLARE_METATYPE(Operation)
 
+// Hears the engine's outcomes through queued connections made by signature,
+// as a window in another thread, or any string connect, would.
+class OutcomeRelay : public QObject
+{
+    Q_OBJECT
+public:
+    QVector<RequestKey> errors;
+    QVector<RequestKey> completions;
+
+public slots:
+    void takeError(QPair<MsgType, unsigned char> request) { errors.append(request); }
+    void takeCompletion(QPair<MsgType, unsigned char> request) { completions.append(request); }
+};
+
+
 // The real engine on a real TCP link to the fake receiver; replies come back
 // through the real parser proxy in the binary interface mode.
 class TestEngineLoopback : public QObject
@@ -54,6 +69,7 @@ private slots:
     void refusalAndUnknownStatusReportError_data();
     void refusalAndUnknownStatusReportError();
     void silentReceiverTimesOutAndNextIsSent();
+    void outcomesCrossQueuedConnections();
     void shortPayloadReadsMissingFieldsAsZero();
     void lateReplyIsTakenForTheNextCommand();
     void navigationDataBetweenRepliesChangesNothing();
@@ -198,6 +214,25 @@ void TestEngineLoopback::refusalAndUnknownStatusReportError()
     QCOMPARE(errors.count(), 1);
     QCOMPARE(errors.at(0).at(0).value<RequestKey>(), key(3, 163));
     QCOMPARE(completions.count(), 0);
+}
+
+void TestEngineLoopback::outcomesCrossQueuedConnections()
+{
+    receiver->setBehaviour(MSG_CONFIGURATION, 1, Behaviour::Refuse);
+    OutcomeRelay relay;
+    QVERIFY(connect(engine, SIGNAL(requestError(QPair<MsgType, unsigned char>)), &relay,
+                    SLOT(takeError(QPair<MsgType, unsigned char>)), Qt::QueuedConnection));
+    QVERIFY(connect(engine, SIGNAL(requestCompleted(QPair<MsgType, unsigned char>)), &relay,
+                    SLOT(takeCompletion(QPair<MsgType, unsigned char>)), Qt::QueuedConnection));
+    QSignalSpy errors(engine, SIGNAL(requestError(QPair<MsgType, unsigned char>)));
+    QVERIFY(errors.isValid());
+    engine->requestLinkCheck();
+    engine->requestOpen();
+    QTRY_COMPARE(relay.completions.size(), 1);
+    QCOMPARE(relay.errors, QVector<RequestKey>{key(3, 1)});
+    QCOMPARE(relay.completions, QVector<RequestKey>{key(3, 0)});
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.at(0).at(0).value<RequestKey>(), key(3, 1));
 }
 
 void TestEngineLoopback::silentReceiverTimesOutAndNextIsSent()

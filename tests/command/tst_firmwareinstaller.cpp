@@ -178,6 +178,8 @@ private slots:
     void ignoresFailuresOfOthersCommands();
     void secondStartWhileRunningIsRefused();
     void restartAfterCancelIgnoresOldReplies();
+    void cancelledCommandDroppedFromQueueLeavesNoPendingEntry_data();
+    void cancelledCommandDroppedFromQueueLeavesNoPendingEntry();
     void readBackRunningRefusesInstallation();
     void installationRunningRefusesReadBack();
     void pageWithoutUploadIsIgnored();
@@ -592,6 +594,70 @@ void TestFirmwareInstaller::restartAfterCancelIgnoresOldReplies()
     QCOMPARE(all.mid(0, 5), firstRun); // begin, erase, pages 0 to 2
     QCOMPARE(all.mid(5), expectedCommands(second, C::NATIVE, true));
     QCOMPARE(flash->content(FirmwareFlash::Native).left(second.size()), second);
+}
+
+void TestFirmwareInstaller::cancelledCommandDroppedFromQueueLeavesNoPendingEntry_data()
+{
+    QTest::addColumn<bool>("readBack");
+    QTest::newRow("installation") << false;
+    QTest::newRow("read-back") << true;
+}
+
+void TestFirmwareInstaller::cancelledCommandDroppedFromQueueLeavesNoPendingEntry()
+{
+    QFETCH(bool, readBack);
+
+    // A page opens while the transfer's next read waits in the queue: its
+    // requests go ahead, the user cancels, and the next page drops the queue,
+    // the cancelled transfer's read with it (reads are dropped, never sets).
+    rig->receiver->setValue(MSG_CONFIGURATION, 2, QByteArray("\x00\xC2\x01\x00", 4));
+    const QByteArray image = makeImage(3000, false);
+    const QString readPath = dir->filePath(QStringLiteral("read.bin"));
+    QSignalSpy readFinished(reader, &FirmwareReader::readingFinished);
+    QSignalSpy readErrors(reader, &FirmwareReader::errorRead);
+    bool dropped = false;
+    connect(rig->receiver, &FakeReceiver::frameReceived, this, [&](const FakeReceiver::Frame& frame) {
+        if (dropped || frame.type != MSG_CONFIGURATION)
+            return;
+        dropped = true;
+        if (readBack)
+            reader->stop();
+        else
+            installer->reset();
+        rig->engine->dropQueuedCommands();
+    });
+    const auto pageRequests = [&] {
+        for (int i = 0; i < 3; ++i)
+            rig->engine->requestUart1BaudRate();
+    };
+    if (readBack) {
+        flash->setContent(FirmwareFlash::Native, makeImage(512 * 1024, false, 5));
+        rig->engine->requestOpen(); // in flight, so the read-back's first read waits
+        pageRequests();
+        reader->startReading(readPath);
+    } else {
+        onPageWrite(2, pageRequests); // the read-back of page 0 comes behind them
+        start(image, C::USER);
+    }
+    QVERIFY(waitUntil([&] { return dropped; }));
+    QCOMPARE(rig->engine->queuedRequests().size(), 1);
+    QVERIFY(waitUntil([&] { return rig->engine->queuedRequests().isEmpty(); }));
+
+    if (readBack) {
+        reader->startReading(readPath);
+        QVERIFY(waitUntil([&] { return readFinished.count() + readErrors.count() > 0; }, 30000));
+        QCOMPARE(readFinished.count(), 1);
+        QCOMPARE(readErrors.count(), 0);
+    } else {
+        spies->takeNew();
+        start(image, C::USER);
+        QVERIFY(waitForOutcome());
+        QCOMPARE((*spies)["installationFinished"].count(), 1);
+        QCOMPARE(outcomeCount(), 1);
+        QCOMPARE(flash->content(FirmwareFlash::User).left(image.size()), image);
+    }
+    // The slot is free again for the other transfer.
+    QVERIFY(!rig->engine->firmwareTransferOwner);
 }
 
 void TestFirmwareInstaller::readBackRunningRefusesInstallation()

@@ -55,6 +55,12 @@ private slots:
     void pauseDropsAndResumeRestores();
     void resumeWithoutPauseDeliversOnce();
     void changingPortOfOpenSocketReconnects();
+    void restartWithBytesQueuedConnectsAtOnce();
+    void proxyStopStartWithBytesQueuedConnectsAtOnce();
+    void portOutsideRangeIsRefused_data();
+    void portOutsideRangeIsRefused();
+    void errorComesAfterTheLinkStopped_data();
+    void errorComesAfterTheLinkStopped();
     void connectionModeAndSettings();
     void operationsWithoutLinkDoNothing();
 
@@ -243,6 +249,118 @@ void TestLinks::changingPortOfOpenSocketReconnects()
     QTest::qWait(50);
     QCOMPARE(connected.count(), 2);
     QVERIFY(!reader.isOpen());
+}
+
+void TestLinks::restartWithBytesQueuedConnectsAtOnce()
+{
+    QTcpServer second;
+    QVERIFY(second.listen(QHostAddress::LocalHost, 0));
+    SocketReader reader;
+    QSignalSpy connected(&reader, &iReader::connected);
+    QSignalSpy errors(&reader, &iReader::error);
+    reader.setHost(QStringLiteral("127.0.0.1"));
+    reader.setPort(m_server->serverPort());
+    reader.start();
+    QTRY_COMPARE(connected.count(), 1);
+
+    // Still in the write buffer when the port changes.
+    reader.sendData(QByteArray(64, 'x'));
+    reader.setPort(second.serverPort());
+    QTRY_COMPARE(connected.count(), 2);
+    QVERIFY(second.hasPendingConnections() || second.waitForNewConnection(3000));
+    QVERIFY(reader.isOpen());
+    QTest::qWait(200);
+    QCOMPARE(errors.count(), 0);
+    QVERIFY(reader.isOpen());
+}
+
+void TestLinks::proxyStopStartWithBytesQueuedConnectsAtOnce()
+{
+    QSignalSpy errors(m_proxy, &iReader::error);
+    QTcpSocket* peer = acceptPeer();
+    QVERIFY(peer);
+    QSignalSpy connected(m_proxy, &iReader::connected);
+    m_proxy->sendData(QByteArray(64, 'x'));
+    m_proxy->stop();
+    m_proxy->start();
+    QTRY_COMPARE(connected.count(), 1);
+    QVERIFY(m_server->hasPendingConnections() || m_server->waitForNewConnection(3000));
+    QTest::qWait(200);
+    QCOMPARE(errors.count(), 0);
+    QVERIFY(m_proxy->isOpen());
+}
+
+void TestLinks::portOutsideRangeIsRefused_data()
+{
+    QTest::addColumn<int>("port");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("0") << 0 << true;
+    QTest::newRow("-1") << -1 << true;
+    QTest::newRow("65536") << 65536 << true;
+    QTest::newRow("70000") << 70000 << true;
+    QTest::newRow("the server's") << -2 << false;
+    QTest::newRow("5001") << 5001 << false;
+}
+
+void TestLinks::portOutsideRangeIsRefused()
+{
+    QFETCH(int, port);
+    QFETCH(bool, refused);
+
+    QTcpServer listener;
+    if (port == -2) {
+        port = m_server->serverPort();
+    } else if (!refused) {
+        if (!listener.listen(QHostAddress::LocalHost, quint16(port)))
+            QSKIP("port 5001 is taken on this machine (the replay tool may be running)");
+    } else if (port > 0 && (port & 0xFFFF) != 0) {
+        // The port a 16-bit cut would reach: nobody may connect there.
+        listener.listen(QHostAddress::LocalHost, quint16(port & 0xFFFF));
+    }
+    QTcpServer* server = port == int(m_server->serverPort()) ? m_server : &listener;
+
+    QSignalSpy connected(m_proxy, &iReader::connected);
+    QSignalSpy errors(m_proxy, &iReader::error);
+    m_proxy->createSocketReader(QStringLiteral("127.0.0.1"), port);
+    m_proxy->start();
+    if (refused) {
+        QTRY_COMPARE(errors.count(), 1);
+        QTest::qWait(100);
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(connected.count(), 0);
+        QVERIFY(!m_proxy->isOpen());
+        QVERIFY(!listener.hasPendingConnections());
+    } else {
+        QTRY_COMPARE(connected.count(), 1);
+        QVERIFY(server->hasPendingConnections() || server->waitForNewConnection(3000));
+        QCOMPARE(errors.count(), 0);
+    }
+}
+
+void TestLinks::errorComesAfterTheLinkStopped_data()
+{
+    QTest::addColumn<bool>("peerCloses");
+    QTest::newRow("refused connection") << false;
+    QTest::newRow("peer closes") << true;
+}
+
+void TestLinks::errorComesAfterTheLinkStopped()
+{
+    QFETCH(bool, peerCloses);
+
+    // Who hears error() may start the link again at once: it must be stopped by then.
+    QList<bool> openAtError;
+    connect(m_proxy, &iReader::error, this, [&] { openAtError.append(m_proxy->isOpen()); });
+    if (peerCloses) {
+        QTcpSocket* peer = acceptPeer();
+        QVERIFY(peer);
+        peer->close();
+    } else {
+        m_proxy->createSocketReader(QStringLiteral("127.0.0.1"), closedPort());
+        m_proxy->start();
+    }
+    QTRY_COMPARE(openAtError.size(), 1);
+    QCOMPARE(openAtError.at(0), false);
 }
 
 void TestLinks::connectionModeAndSettings()

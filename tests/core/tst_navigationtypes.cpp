@@ -68,6 +68,8 @@ private slots:
 
     void timeFromRawValue_data();
     void timeFromRawValue();
+    void timeFromGarbledValueIsNotValid_data();
+    void timeFromGarbledValueIsNotValid();
 
     void enuFromReference_data();
     void enuFromReference();
@@ -419,6 +421,33 @@ void TestNavigationTypes::timeFromRawValue()
     QCOMPARE(t.hours, hours);
     QCOMPARE(t.minutes, minutes);
     QVERIFY2(std::fabs(t.seconds - seconds) < 1e-9, qPrintable(QString::number(t.seconds)));
+}
+
+void TestNavigationTypes::timeFromGarbledValueIsNotValid_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("mode");
+    for (const int mode : {0, 1}) {
+        const QString m = QString::number(mode);
+        QTest::newRow(qPrintable("NaN, mode " + m)) << qQNaN() << mode;
+        QTest::newRow(qPrintable("+inf, mode " + m)) << qInf() << mode;
+        QTest::newRow(qPrintable("-inf, mode " + m)) << -qInf() << mode;
+    }
+    QTest::newRow("hhmmss negative") << -5.0 << 1;
+    QTest::newRow("hhmmss 24:00:00") << 240000.0 << 1;
+    QTest::newRow("hhmmss 1e18") << 1e18 << 1;
+    QTest::newRow("hhmmss 3.6e17") << 3.6e17 << 1;
+}
+
+void TestNavigationTypes::timeFromGarbledValueIsNotValid()
+{
+    QFETCH(double, value);
+    QFETCH(int, mode);
+    const Time t(value, mode);
+    QVERIFY(!t.isValid());
+    QCOMPARE(t.hours, 0);
+    QCOMPARE(t.minutes, 0);
+    QCOMPARE(t.seconds, 0.0);
 }
 
 void TestNavigationTypes::enuFromReference_data()

@@ -5,7 +5,8 @@
 
 namespace {
 
-const QByteArray tagBlock("\\s:rcv1,c:1577836800*5B\\");
+// Its checksum is right: a line fails for what a row means it to, nothing else.
+const QByteArray tagBlock("\\s:rcv1,c:1577836800*6B\\");
 
 QByteArray tagged(const QString& body)
 {
@@ -72,6 +73,8 @@ class TestNmeaParser : public QObject
 private slots:
     void initTestCase();
     void ggaExampleAcrossTwoChunks();
+    void nulCutsTheLineBytes_data();
+    void nulCutsTheLineBytes();
     void lines_data();
     void lines();
     void records_data();
@@ -141,6 +144,33 @@ void TestNmeaParser::ggaExampleAcrossTwoChunks()
     QVERIFY(!gga.diffStationId.valid);
 }
 
+void TestNmeaParser::nulCutsTheLineBytes_data()
+{
+    QTest::addColumn<int>("at");
+    QTest::addColumn<int>("recordCount");
+    QTest::newRow("first byte") << 0 << 0;
+    QTest::newRow("inside") << 20 << 0;
+    QTest::newRow("in place of CR") << -2 << 1; // what is left is a whole sentence
+}
+
+// Compared as bytes: a text made of the line would itself stop at the NUL.
+void TestNmeaParser::nulCutsTheLineBytes()
+{
+    QFETCH(int, at);
+    QFETCH(int, recordCount);
+    QByteArray line = nmeaSentence("GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,");
+    if (at < 0)
+        at += line.size();
+    line[at] = '\0';
+    NMEAParser parser;
+    QSignalSpy lines(&parser, &NMEAParser::dataParsed);
+    QSignalSpy records(&parser, qOverload<GGA>(&NMEAParser::sentenceIsReceived));
+    parser.parse(line);
+    QCOMPARE(lines.count(), 1);
+    QCOMPARE(lines.at(0).at(0).toByteArray(), line.left(at));
+    QCOMPARE(records.count(), recordCount);
+}
+
 void TestNmeaParser::lines_data()
 {
     QTest::addColumn<QByteArray>("chunk");
@@ -164,8 +194,15 @@ void TestNmeaParser::lines_data()
     const QByteArray bang
         = nmeaSentence("AIVDM,1,1,,B,15M67FC000G?ufbE`FepT@3n00Sa,0").replace('$', '!');
     QTest::newRow("! sentence") << bang << only(bang);
-    const QByteArray unterminatedTag = "\\s:rcv1,c:1577836800*5B" + gga;
+    const QByteArray unterminatedTag = "\\s:rcv1,c:1577836800*6B" + gga;
     QTest::newRow("unterminated tag block") << unterminatedTag << only(unterminatedTag);
+    // Right checksum, only the first character wrong.
+    for (const char first : {'X', '#', '!', ' '}) {
+        QByteArray otherStart = gga;
+        otherStart[0] = first;
+        QTest::newRow(qPrintable(QStringLiteral("'%1' in place of $").arg(QLatin1Char(first))))
+            << otherStart << only(otherStart);
+    }
     const QByteArray lowerType
         = nmeaSentence("gpgga,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,");
     QTest::newRow("lower-case type") << lowerType << only(lowerType);

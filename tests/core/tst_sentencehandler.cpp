@@ -232,6 +232,23 @@ void TestSentenceHandler::nmeaRecords_data()
     QTest::newRow("GGA with longitude only has no position")
         << nmea("GPGGA,123519,,,01131.000,E,1,08,0.9,545.4,M,46.9,M,,")
         << split("setQuality(1)|setHDOP(0.9)|setUTC(12:35:19.00)|setCoordinate(none)");
+    // Garbled numbers that pass the checksum are no time and no position.
+    for (const char* time : {"nan", "inf", "1e20", "-5", "240000"})
+        QTest::newRow(qPrintable(QStringLiteral("GGA time %1: no track point").arg(time)))
+            << nmeaSentence(QStringLiteral("GPGGA,%1,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,").arg(time))
+            << split("setQuality(1)|setHDOP(0.9)|setUTC(-)|setCoordinate(" + pos + ")");
+    for (const char* fields : {"nan,N,01131.000", "4807.038,N,nan", "1e20,N,01131.000", "4807.038,N,1e20",
+                               "9100.000,N,01131.000", "4807.038,N,18100.000", "-inf,N,01131.000"})
+        QTest::newRow(qPrintable(QStringLiteral("GGA position %1: none").arg(fields)))
+            << nmeaSentence(QStringLiteral("GPGGA,123519,%1,E,1,08,0.9,545.4,M,46.9,M,,").arg(fields))
+            << split("setQuality(1)|setHDOP(0.9)|setUTC(12:35:19.00)|setCoordinate(none)");
+    QTest::newRow("GGA altitude nan: none")
+        << nmea("GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,nan,M,46.9,M,,")
+        << split("setQuality(1)|setHDOP(0.9)|setUTC(12:35:19.00)|setCoordinate(none)");
+    QTest::newRow("GGA at the poles and the date line")
+        << nmea("GPGGA,235960.5,9000.000,S,18000.000,W,1,08,0.9,0,M,0,M,,")
+        << split("setQuality(1)|setHDOP(0.9)|setUTC(23:59:60.50)|setCoordinate(-90.000000,-180.000000,0.000)|"
+                 "setCoordinate(235960.50; -90.000000,-180.000000,0.000; 1)");
     QTest::newRow("GGA of an unknown talker") << nmea("GQGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,")
                                               << QStringList();
 
@@ -242,6 +259,12 @@ void TestSentenceHandler::nmeaRecords_data()
     QTest::newRow("GNS without time: no point at midnight")
         << nmea("GNGNS,,3722.425671,N,12258.856215,W,DA,14,0.9,1005.543,6.5,,,V")
         << split("setUTC(-)|setHDOP(0.9)|setQuality(2)|setCoordinate(" + gnsPos + ")");
+    QTest::newRow("GNS time nan: no point at midnight")
+        << nmea("GNGNS,nan,3722.425671,N,12258.856215,W,DA,14,0.9,1005.543,6.5,,,V")
+        << split("setUTC(-)|setHDOP(0.9)|setQuality(2)|setCoordinate(" + gnsPos + ")");
+    QTest::newRow("GNS longitude 1e20 has no position")
+        << nmea("GNGNS,122310.2,3722.425671,N,1e20,W,AA,14,0.9,1005.543,6.5,,,V")
+        << split("setUTC(12:23:10.20)|setHDOP(0.9)|setQuality(1)|setCoordinate(none)");
     QTest::newRow("GNS with latitude only has no position")
         << nmea("GNGNS,122310.2,3722.425671,N,,,FR,14,0.9,1005.543,6.5,,,V")
         << split("setUTC(12:23:10.20)|setHDOP(0.9)|setQuality(4)|setCoordinate(none)");
@@ -359,6 +382,24 @@ void TestSentenceHandler::binaryRecords_data()
     QTest::newRow("RTIME_RDATE not valid")
         << navigationFrame(16, PayloadBuilder().u32(0).u16(2016).u8(7).u8(5).f64(45296.5).u8(0))
         << split("setUTC(-)|setDate(-)");
+    QTest::newRow("RTIME_RDATE NaN seconds")
+        << navigationFrame(16, PayloadBuilder().u32(0).u16(2016).u8(7).u8(5).f64(qQNaN()).u8(3))
+        << split("setUTC(-)|setDate(5.7.2016)");
+    QTest::newRow("RTIME_RDATE infinite seconds")
+        << navigationFrame(16, PayloadBuilder().u32(0).u16(2016).u8(7).u8(5).f64(qInf()).u8(3))
+        << split("setUTC(-)|setDate(5.7.2016)");
+    QTest::newRow("RPOS_LLA NaN latitude")
+        << navigationFrame(19, PayloadBuilder().u32(0).f64(qQNaN()).f64(-11.5).f64(100.25).u8(4))
+        << split("setCoordinate(none)|setReceiverCoordLLA(none; 4)");
+    QTest::newRow("RPOS_LLA 1e20 longitude")
+        << navigationFrame(19, PayloadBuilder().u32(0).f64(48.1173).f64(1e20).f64(100.25).u8(4))
+        << split("setCoordinate(none)|setReceiverCoordLLA(none; 4)");
+    QTest::newRow("RPOS_LLA latitude 91")
+        << navigationFrame(19, PayloadBuilder().u32(0).f64(91.0).f64(-11.5).f64(100.25).u8(4))
+        << split("setCoordinate(none)|setReceiverCoordLLA(none; 4)");
+    QTest::newRow("RPOS_LLA NaN height")
+        << navigationFrame(19, PayloadBuilder().u32(0).f64(48.1173).f64(-11.5).f64(qQNaN()).u8(4))
+        << split("setCoordinate(none)|setReceiverCoordLLA(none; 4)");
     QTest::newRow("RPOS_ECEF") << vectorFrame(17, 1.5, -2.25, 3.0, 4) << split("setCoordReceiver(1.5/-2.25/3; 4)");
     QTest::newRow("RPOS_ECEF not valid") << vectorFrame(17, 1.5, -2.25, 3.0, 0) << split("setCoordReceiver(-; 0)");
     QTest::newRow("RVEL_ECEF") << vectorFrame(18, 0.5, 0.25, -1.0, 1) << split("setSpeedECEF(0.5/0.25/-1; 1)");

@@ -42,6 +42,8 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void roundTripStrict();
+    void roundTripAtSatelliteAltitude_data();
+    void roundTripAtSatelliteAltitude();
     void resultMayOverwriteInput();
 
     void enuOfOffsetsAlongTheAxes();
@@ -164,6 +166,36 @@ void TestWgs84::roundTripStrict()
     QVERIFY(std::fabs(back.x - input.x) < 1e-12);
     QVERIFY(std::fabs(back.y - input.y) < 1e-12);
     QVERIFY(std::fabs(back.z - input.z) < 1e-6);
+}
+
+void TestWgs84::roundTripAtSatelliteAltitude_data()
+{
+    QTest::addColumn<double>("latitude");
+    QTest::addColumn<double>("longitude");
+    QTest::addColumn<double>("height");
+
+    // High above the ellipsoid the first latitude guess is far off: a single
+    // refinement step leaves errors far beyond the tolerance.
+    for (const double latitude : {0.5, 15.0, 30.0, 45.0, 60.0, 75.0, 89.5, -35.0, -55.0})
+        QTest::newRow(qPrintable(QStringLiteral("%1 deg, 20200 km").arg(latitude)))
+            << latitude << 37.62 << 20200000.0;
+    QTest::newRow("45 deg, 20000 km") << 45.0 << -120.0 << 20000000.0;
+    QTest::newRow("geostationary, 60 deg") << 60.0 << 10.0 << 35786000.0;
+}
+
+void TestWgs84::roundTripAtSatelliteAltitude()
+{
+    QFETCH(double, latitude);
+    QFETCH(double, longitude);
+    QFETCH(double, height);
+
+    const Vector3 input = lla(latitude, longitude, height);
+    Vector3 back;
+    ecefToLla(back, toEcef(input));
+    QVERIFY2(std::fabs(back.x - input.x) < 1e-12, qPrintable(QString::number(back.x - input.x)));
+    QVERIFY2(std::fabs(angleDifference(back.y, input.y)) < 1e-12,
+             qPrintable(QString::number(back.y - input.y)));
+    QVERIFY2(std::fabs(back.z - input.z) < 1e-6, qPrintable(QString::number(back.z - input.z)));
 }
 
 void TestWgs84::resultMayOverwriteInput()

@@ -75,7 +75,11 @@ void TestServer::blockInPiecesGetsOneReply_data()
     QTest::newRow("whole") << QList<int>{};
     QTest::newRow("three pieces") << QList<int>{1, 9};
     QTest::newRow("size field alone") << QList<int>{2};
-    QTest::newRow("byte by byte") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+    QTest::newRow("byte by byte")
+        << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    // The block of "abc" is 16 bytes long.
+    QTest::newRow("one byte before the end") << QList<int>{15};
+    QTest::newRow("two bytes before the end") << QList<int>{14};
 }
 
 void TestServer::blockInPiecesGetsOneReply()
@@ -84,6 +88,7 @@ void TestServer::blockInPiecesGetsOneReply()
     ReplayClient client;
     QVERIFY(client.connectAndGreet(port));
     const QByteArray block = textBlock("abc");
+    QCOMPARE(block.size(), 16);
     int from = 0;
     for (int cut : cuts) {
         client.socket.write(block.mid(from, cut - from));

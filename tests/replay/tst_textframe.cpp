@@ -128,6 +128,15 @@ void TestTextFrame::splitting_data()
         << QStringList{"hello"} << qint64(0);
     QTest::newRow("size field alone waits")
         << QList<QByteArray>{hello.left(2), hello.mid(2)} << QStringList{"hello"} << qint64(0);
+    QTest::newRow("one byte before the end")
+        << QList<QByteArray>{hello.left(hello.size() - 1), hello.right(1)} << QStringList{"hello"}
+        << qint64(0);
+    QTest::newRow("two bytes before the end")
+        << QList<QByteArray>{hello.left(hello.size() - 2), hello.right(2)} << QStringList{"hello"}
+        << qint64(0);
+    QTest::newRow("one byte before the end, with the next")
+        << QList<QByteArray>{hello.left(hello.size() - 1), hello.right(1) + world}
+        << QStringList{"hello", "world"} << qint64(0);
     QTest::newRow("two blocks in one chunk")
         << QList<QByteArray>{hello + world} << QStringList{"hello", "world"} << qint64(0);
     QTest::newRow("block across chunks with the next")

@@ -29,7 +29,7 @@ private slots:
     void interfacePageComesWithTheController();
     void eachBuiltButtonCreatesItsPage_data();
     void eachBuiltButtonCreatesItsPage();
-    void pagesNotBuiltHaveDisabledButtons();
+    void everyPageButtonIsEnabled();
     void sameButtonRecreatesThePage();
     void pageSwitchDropsQueuedReadsOnly();
     void closeDuringSaveSequenceWaitsForTheLastStep();
@@ -106,6 +106,14 @@ void TestSettingsContainerWidget::eachBuiltButtonCreatesItsPage_data()
     QTest::newRow("PPS") << "radBtnPPS" << "PPSWidget" << 3 << 64;
     QTest::newRow("Calendar") << "radBtnCalendarSettings" << "CalendarSettingsWidget" << 3 << 65;
     QTest::newRow("Raw data") << "radBtnRawData" << "RawDataWidget" << 8 << 0;
+    QTest::newRow("Navigation systems") << "radBtnNavigationSystems" << "NavigationSystemsWidget" << 3 << 32;
+    QTest::newRow("PPP") << "radBtnPPPControls" << "PPPControlsWidget" << 13 << 0;
+    QTest::newRow("Atmosphere") << "radBtnAtmosphericCorr" << "AtmosphericCorrectionsWidget" << 3 << 46;
+    QTest::newRow("Raw data #2") << "radBtnRawDataPersonal" << "RawDataPersonalWidget" << 8 << 16;
+    QTest::newRow("Firmware") << "radBtnFirmwareContainer" << "FirmwareInstallerWidget" << 6 << 6;
+    QTest::newRow("Save settings") << "radBtnSaveSettings" << "SaveSettingsWidget" << 3 << 67;
+    QTest::newRow("Constellations #1") << "radBtnConstellationControl_1" << "ConstellationControlWidget1" << 12 << 0;
+    QTest::newRow("Constellations #2") << "radBtnConstellationControl_2" << "ConstellationControlWidget2" << 12 << 3;
 }
 
 void TestSettingsContainerWidget::eachBuiltButtonCreatesItsPage()
@@ -128,14 +136,12 @@ void TestSettingsContainerWidget::eachBuiltButtonCreatesItsPage()
     QVERIFY(waitUntil([&] { return first.isNull(); })); // the old page is released
 }
 
-void TestSettingsContainerWidget::pagesNotBuiltHaveDisabledButtons()
+void TestSettingsContainerWidget::everyPageButtonIsEnabled()
 {
     openWindow();
-    for (const char* name :
-         {"radBtnNavigationSystems", "radBtnPPPControls", "radBtnAtmosphericCorr",
-          "radBtnRawDataPersonal", "radBtnFirmwareContainer",
-          "radBtnConstellationControl_1", "radBtnConstellationControl_2", "radBtnSaveSettings"})
-        QVERIFY2(!button(name)->isEnabled(), name);
+    // Every page is built now.
+    for (QRadioButton* pageButton : window->findChildren<QRadioButton*>())
+        QVERIFY2(pageButton->isEnabled(), qPrintable(pageButton->objectName()));
     QCOMPARE(window->findChildren<QRadioButton*>().size(), 15);
     QVERIFY(button("radBtnPPS")->styleSheet().contains(QLatin1String("QRadioButton::indicator")));
 }

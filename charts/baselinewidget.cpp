@@ -1,0 +1,185 @@
+#include "charts/baselinewidget.h"
+
+#include "core/controller.h"
+#include "core/model.h"
+#include "core/sentencehandler.h"
+#include "core/wgs84.h"
+#include "ui_baselinewidget.h"
+
+#include <QGraphicsScene>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kDegreesPerRadian = 180.0 / 3.141592653589793;
+
+// A position a receiver or base station can have: numbers, on or near the Earth.
+bool isRealPosition(const GeoCoordinate& p)
+{
+    constexpr double kMaxHeight = 1e8; // metres
+    return p.isValid() && std::fabs(p.latitude) <= wgs84::kPi / 2 && std::fabs(p.longitude) <= 2 * wgs84::kPi
+        && std::fabs(p.altitude) <= kMaxHeight;
+}
+
+} // namespace
+
+BaseLineWidget::BaseLineWidget(QWidget* parent) : QWidget(parent), ui(new Ui::BaseLineWidget)
+{
+    ui->setupUi(this);
+    azimuthCaption.setCaption(tr("Azimuth:") + QLatin1Char(' '));
+    auto* scene = new QGraphicsScene(this);
+    scene->addItem(&azimuthCaption);
+    scene->addItem(&compassCard);
+    scene->addItem(&arrow);
+    ui->graphicsBaseLine->setScene(scene);
+    setBaseStation(GeoCoordinate(false));
+}
+
+BaseLineWidget::~BaseLineWidget()
+{
+    releaseSceneItems(arrow.scene());
+    delete ui;
+}
+
+void BaseLineWidget::setModel(Model* in_model)
+{
+    disconnect(modelConnection);
+    model = in_model;
+    if (!model)
+        return;
+    modelConnection = connect(model, &Model::receiverRefCoordinatesChanged, this,
+                              &BaseLineWidget::receiverRefCoordinatesChanged);
+    receiverRefCoordinatesChanged(model->receiverRefCoordinates());
+}
+
+void BaseLineWidget::setController(Controller* in_controller)
+{
+    for (const QMetaObject::Connection& c : qAsConst(connections))
+        disconnect(c);
+    connections.clear();
+    controller = in_controller;
+    if (!controller)
+        return;
+    SentenceHandler* handler = controller->getSentenceHandler();
+    connections = {
+        connect(handler, qOverload<GeoCoordinate>(&SentenceHandler::setCoordinate), this,
+                &BaseLineWidget::receiverCoordinatesChanged),
+        connect(handler, &SentenceHandler::setCoordBS, this, &BaseLineWidget::setCoordBS),
+    };
+}
+
+void BaseLineWidget::receiverRefCoordinatesChanged(GeoCoordinate in_receiverRef)
+{
+    reference = in_receiverRef;
+    updateBaseLine();
+}
+
+void BaseLineWidget::receiverCoordinatesChanged(GeoCoordinate in_coordinate)
+{
+    // A record without a fix brings an invalid zero position: no base line can
+    // be measured to it.
+    receiverCurrent = isRealPosition(in_coordinate);
+    receiver = receiverCurrent ? in_coordinate : GeoCoordinate(false);
+    updateBaseLine();
+}
+
+void BaseLineWidget::setBaseStation(GeoCoordinate in_baseStation)
+{
+    baseStation = in_baseStation;
+    updateBaseLine();
+}
+
+void BaseLineWidget::setCoordBS(Coordinates coordBS, NavDataValue<int>)
+{
+    constexpr double kMinRadius = 1e6; // metres from the Earth's centre
+    if (coordBS.isValid() && std::isfinite(coordBS.x) && std::isfinite(coordBS.y) && std::isfinite(coordBS.z)
+        && std::hypot(coordBS.x, coordBS.y, coordBS.z) >= kMinRadius) {
+        Vector3 lla;
+        Vector3 ecef;
+        vec3Set(ecef, coordBS.x, coordBS.y, coordBS.z);
+        ecefToLla(lla, ecef);
+        const GeoCoordinate position(lla.x, lla.y, lla.z);
+        if (isRealPosition(position)) {
+            setBaseStation(position);
+            return;
+        }
+    }
+    clearWindow();
+    setBaseStation(GeoCoordinate(false));
+}
+
+void BaseLineWidget::clearWindow()
+{
+    baseStation = GeoCoordinate(false);
+    receiverCurrent = false;
+    updateBaseLine();
+    reference = GeoCoordinate(false);
+    receiver = GeoCoordinate(false);
+}
+
+template<class T>
+void BaseLineWidget::setItemActive(T* item, bool active)
+{
+    item->setOpacity(active ? 1.0 : 0.5);
+}
+
+void BaseLineWidget::updateBaseLine()
+{
+    current = baseStation.isValid() && receiverCurrent;
+    ui->editDistance->setStyleSheet(current ? QStringLiteral("color: black") : QStringLiteral("color: gray"));
+    if (!current) {
+        setItemActive(&arrow, false);
+        setItemActive(&azimuthCaption, false);
+        return;
+    }
+    // Measured in the base station's own east-north-up frame: the reference
+    // position (reset, averaged or far away) cannot bend the base line.
+    const Vector3 r = receiver.enuFrom(baseStation);
+    const Vector3 b;
+    const double distance = horizontalDistance(r, b);
+    const double azimuth = bearing(r, b);
+    ui->editDistance->setText(QString::number(distance, 'f', 6));
+    azimuthCaption.setValue(QString::number(azimuth, 'g', 6));
+    arrow.setRotation(azimuth);
+    setItemActive(&arrow, true);
+    setItemActive(&azimuthCaption, true);
+}
+
+double BaseLineWidget::horizontalDistance(const Vector3& r, const Vector3& b)
+{
+    const double de = r.x - b.x;
+    const double dn = r.y - b.y;
+    return std::sqrt(de * de + dn * dn);
+}
+
+double BaseLineWidget::bearing(const Vector3& r, const Vector3& b)
+{
+    const double dE = r.x - b.x;
+    const double dN = r.y - b.y;
+    double base = 0.0;
+    double num = 0.0;
+    double den = 0.0;
+    if (r.x >= b.x && r.y > b.y) {
+        base = 0;
+        num = dE;
+        den = dN;
+    } else if (r.x > b.x && r.y <= b.y) {
+        base = 90;
+        num = dN;
+        den = dE;
+    } else if (r.x <= b.x && r.y < b.y) {
+        base = 180;
+        num = dE;
+        den = dN;
+    } else if (r.x < b.x && r.y >= b.y) {
+        base = 270;
+        num = dN;
+        den = dE;
+    } else {
+        return 0.0;
+    }
+    if (dE == 0.0 || dN == 0.0)
+        return base;
+    return base + std::atan(std::fabs(num) / std::fabs(den)) * kDegreesPerRadian;
+}

@@ -1,0 +1,373 @@
+// The course and attitude window on the real controller: binary YPR_DEG and
+// HVECT frames from a fake receiver, garbled angles that must fade the figures
+// without moving them, the animation arithmetic, and deletion mid-animation.
+#include "charts/axeswidget.h"
+#include "charts/baselinewidget.h"
+#include "charts/skyview.h"
+#include "charts/trackview.h"
+#include "core/sentencehandler.h"
+
+#include "chartcheck.h"
+#include "controllerrig.h"
+#include "support/payloadbuilder.h"
+#include "support/waituntil.h"
+
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTranslator>
+#include <QPainter>
+#include <QPointer>
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+QByteArray yprPayload(double roll, double pitch, double yaw, quint8 status = 4)
+{
+    return PayloadBuilder().u32(1).u8(status).u8(1).u8(0).u8(0).f64(roll).f64(pitch).f64(yaw).f64(3600.0);
+}
+
+QByteArray hvectPayload(const Coordinates& slave, const Coordinates& master, quint8 status = 4)
+{
+    return PayloadBuilder()
+        .u32(1)
+        .u8(status)
+        .u8(1)
+        .u8(0)
+        .u8(20)
+        .f64(slave.x)
+        .f64(slave.y)
+        .f64(slave.z)
+        .f64(master.x)
+        .f64(master.y)
+        .f64(master.z)
+        .f64(3600.0);
+}
+
+struct AxesRig : ControllerRig
+{
+    AxesWidget window;
+
+    bool start()
+    {
+        window.resize(546, 454);
+        window.setController(&controller);
+        return connect(INTERFACE_BINARY);
+    }
+    QString text(const char* name) const { return window.findChild<QLineEdit*>(QLatin1String(name))->text(); }
+    QString style(const char* name) const
+    {
+        return window.findChild<QLineEdit*>(QLatin1String(name))->styleSheet();
+    }
+    bool settled() const
+    {
+        return !window.isAnimating(AxesWidget::COURSE) && !window.isAnimating(AxesWidget::ROLL)
+            && !window.isAnimating(AxesWidget::PITCH);
+    }
+};
+
+} // namespace
+
+class TestAxesWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { useFixedFont(); }
+    void unwrapAngle_data();
+    void unwrapAngle();
+    void animationDuration_data();
+    void animationDuration();
+    void isAngleChanged_data();
+    void isAngleChanged();
+    void formObjects();
+    void anglesFromReceiver();
+    void garbledAnglesFade();
+    void invalidStatusFadesAll();
+    void antennasAndBaseLine();
+    void clearWindowKeepsFigures();
+    void controllerReplaced();
+    void sceneRendersIntoImage();
+    void deletedMidAnimation();
+    void russianCatalogue();
+};
+
+void TestAxesWidget::unwrapAngle_data()
+{
+    QTest::addColumn<double>("last");
+    QTest::addColumn<double>("next");
+    QTest::addColumn<double>("end");
+    QTest::newRow("350 to 10 turns clockwise") << 350.0 << 10.0 << 370.0;
+    QTest::newRow("10 to 190: half a turn back") << 10.0 << 190.0 << -170.0;
+    QTest::newRow("10 to 189.99") << 10.0 << 189.99 << 189.99;
+    QTest::newRow("190 to 10: exactly -180 adds a turn") << 190.0 << 10.0 << 370.0;
+    QTest::newRow("5 to 6") << 5.0 << 6.0 << 6.0;
+}
+
+void TestAxesWidget::unwrapAngle()
+{
+    QFETCH(double, last);
+    QFETCH(double, next);
+    QFETCH(double, end);
+    QCOMPARE(AxesWidget::unwrapAngle(last, next), end);
+}
+
+void TestAxesWidget::animationDuration_data()
+{
+    QTest::addColumn<qint64>("since");
+    QTest::addColumn<int>("duration");
+    QTest::newRow("1000 ms") << qint64(1000) << 800;
+    QTest::newRow("500 ms") << qint64(500) << 400;
+    QTest::newRow("7 ms") << qint64(7) << 4;
+    QTest::newRow("4 ms") << qint64(4) << 0;
+    QTest::newRow("0 ms") << qint64(0) << 0;
+    QTest::newRow("negative") << qint64(-1000) << 0;
+    QTest::newRow("a day") << qint64(86400000) << 800;
+}
+
+void TestAxesWidget::animationDuration()
+{
+    QFETCH(qint64, since);
+    QFETCH(int, duration);
+    QCOMPARE(AxesWidget::animationDuration(since), duration);
+}
+
+void TestAxesWidget::isAngleChanged_data()
+{
+    QTest::addColumn<double>("last");
+    QTest::addColumn<double>("next");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("10.001 to 10.004") << 10.001 << 10.004 << false;
+    QTest::newRow("0 to -0.001") << 0.0 << -0.001 << true;
+    QTest::newRow("5 to 6") << 5.0 << 6.0 << true;
+    QTest::newRow("NaN") << 0.0 << std::nan("") << false;
+    QTest::newRow("1e300") << 0.0 << 1e300 << false;
+    QTest::newRow("-inf") << 0.0 << -std::numeric_limits<double>::infinity() << false;
+}
+
+void TestAxesWidget::isAngleChanged()
+{
+    QFETCH(double, last);
+    QFETCH(double, next);
+    QFETCH(bool, changed);
+    QCOMPARE(AxesWidget::isAngleChanged(last, next), changed);
+}
+
+void TestAxesWidget::formObjects()
+{
+    AxesWidget window;
+    for (const char* name : {"editSAx", "editSAy", "editSAz", "editMAx", "editMAy", "editStsPOS"})
+        QVERIFY2(window.findChild<QLineEdit*>(QLatin1String(name))->isReadOnly(), name);
+    QVERIFY(!window.findChild<QLineEdit*>(QStringLiteral("editMAz"))->isReadOnly());
+    QVERIFY(!window.findChild<QLineEdit*>(QStringLiteral("editLenghtBL"))->isReadOnly());
+    for (const char* name : {"graphicsCourse", "graphicsRoll", "graphicsPitch"}) {
+        auto* view = window.findChild<QGraphicsView*>(QLatin1String(name));
+        QVERIFY2(view && view->scene() && !view->isEnabled(), name);
+        QCOMPARE(view->sceneRect(), QRectF(-500000, -500000, 1000000, 1000000));
+    }
+    QCOMPARE(window.captionItem(AxesWidget::COURSE)->captionText(), QStringLiteral("Course: "));
+    QCOMPARE(window.figureItem(AxesWidget::ROLL)->opacity(), 1.0);
+}
+
+void TestAxesWidget::anglesFromReceiver()
+{
+    AxesRig rig;
+    QVERIFY(rig.start());
+    rig.receiver.sendNavigationFrame(28, yprPayload(5.0, 5.0, 350.0));
+    QVERIFY(waitUntil([&] { return rig.window.lastAngle(AxesWidget::COURSE) == 350.0; }));
+    QCOMPARE(rig.window.captionItem(AxesWidget::ROLL)->valueText(), QStringLiteral("5.000"));
+    QCOMPARE(rig.window.captionItem(AxesWidget::PITCH)->valueText(), QStringLiteral("5.000"));
+    QCOMPARE(rig.window.lastAngle(AxesWidget::PITCH), -5.0);
+    QCOMPARE(rig.text("editStsPOS"), QStringLiteral("FIX"));
+    QVERIFY(waitUntil([&] { return rig.settled(); }));
+    QCOMPARE(rig.window.figureItem(AxesWidget::PITCH)->rotation(), -5.0);
+    // From the initial 0 the short way round.
+    QCOMPARE(rig.window.figureItem(AxesWidget::COURSE)->rotation(), -10.0);
+    // 350 then 10: the arrow turns on to 370, 10 is stored.
+    rig.receiver.sendNavigationFrame(28, yprPayload(5.0, 5.0, 10.0));
+    QVERIFY(waitUntil([&] { return rig.window.lastAngle(AxesWidget::COURSE) == 10.0; }));
+    QVERIFY(waitUntil([&] { return rig.settled(); }));
+    QCOMPARE(rig.window.figureItem(AxesWidget::COURSE)->rotation(), 370.0);
+    QCOMPARE(rig.window.figureItem(AxesWidget::ROLL)->rotation(), 5.0);
+}
+
+// NaN and 1e300 are valid values in the record: the figures fade, keep their
+// text, angle and rotation, and the next good sample turns them again.
+void TestAxesWidget::garbledAnglesFade()
+{
+    AxesRig rig;
+    QVERIFY(rig.start());
+    rig.receiver.sendNavigationFrame(28, yprPayload(10.0, 2.0, 45.0));
+    QVERIFY(waitUntil([&] { return rig.window.lastAngle(AxesWidget::COURSE) == 45.0; }));
+    QVERIFY(waitUntil([&] { return rig.settled(); }));
+    HangGuard guard(20000, "garbled attitude angles");
+    rig.receiver.sendNavigationFrame(28, yprPayload(1e300, 3.0, std::nan("")));
+    QVERIFY(waitUntil([&] { return rig.window.figureItem(AxesWidget::COURSE)->opacity() == 0.5; }));
+    QCOMPARE(rig.window.figureItem(AxesWidget::ROLL)->opacity(), 0.5);
+    QCOMPARE(rig.window.captionItem(AxesWidget::ROLL)->opacity(), 0.5);
+    QCOMPARE(rig.window.captionItem(AxesWidget::COURSE)->opacity(), 0.5);
+    QCOMPARE(rig.window.captionItem(AxesWidget::COURSE)->valueText(), QStringLiteral("45.000"));
+    QCOMPARE(rig.window.captionItem(AxesWidget::ROLL)->valueText(), QStringLiteral("10.000"));
+    QCOMPARE(rig.window.lastAngle(AxesWidget::COURSE), 45.0);
+    QCOMPARE(rig.window.lastAngle(AxesWidget::ROLL), 10.0);
+    QCOMPARE(rig.window.figureItem(AxesWidget::COURSE)->rotation(), 45.0);
+    QCOMPARE(rig.window.figureItem(AxesWidget::ROLL)->rotation(), 10.0);
+    // Pitch was good in the same record.
+    QCOMPARE(rig.window.figureItem(AxesWidget::PITCH)->opacity(), 1.0);
+    QCOMPARE(rig.window.lastAngle(AxesWidget::PITCH), -3.0);
+    rig.window.grab();
+
+    rig.receiver.sendNavigationFrame(28, yprPayload(-std::numeric_limits<double>::infinity(), 3.0, 60.0));
+    QVERIFY(waitUntil([&] { return rig.window.lastAngle(AxesWidget::COURSE) == 60.0; }));
+    QCOMPARE(rig.window.figureItem(AxesWidget::COURSE)->opacity(), 1.0);
+    QVERIFY(rig.window.isAnimating(AxesWidget::COURSE)
+            || rig.window.figureItem(AxesWidget::COURSE)->rotation() == 60.0);
+    QVERIFY(waitUntil([&] { return rig.window.figureItem(AxesWidget::COURSE)->rotation() == 60.0; }));
+    QCOMPARE(rig.window.figureItem(AxesWidget::ROLL)->opacity(), 0.5);
+}
+
+void TestAxesWidget::invalidStatusFadesAll()
+{
+    AxesRig rig;
+    QVERIFY(rig.start());
+    rig.receiver.sendNavigationFrame(28, yprPayload(1.0, 2.0, 3.0));
+    QVERIFY(waitUntil([&] { return rig.window.lastAngle(AxesWidget::COURSE) == 3.0; }));
+    rig.receiver.sendNavigationFrame(28, yprPayload(7.0, 8.0, 9.0, 0));
+    QVERIFY(waitUntil([&] { return rig.window.figureItem(AxesWidget::PITCH)->opacity() == 0.5; }));
+    QCOMPARE(rig.window.figureItem(AxesWidget::COURSE)->opacity(), 0.5);
+    QCOMPARE(rig.window.lastAngle(AxesWidget::COURSE), 3.0);
+    QCOMPARE(rig.style("editStsPOS"), QStringLiteral("color: black"));
+}
+
+void TestAxesWidget::antennasAndBaseLine()
+{
+    AxesRig rig;
+    QVERIFY(rig.start());
+    rig.receiver.sendNavigationFrame(29, hvectPayload(Coordinates(1, 2, 3), Coordinates(4, 6, 3)));
+    QVERIFY(waitUntil([&] { return !rig.text("editLenghtBL").isEmpty(); }));
+    QCOMPARE(rig.text("editLenghtBL"), QStringLiteral("5.0000"));
+    QCOMPARE(rig.text("editSAx"), QStringLiteral("1.000"));
+    QCOMPARE(rig.text("editMAy"), QStringLiteral("6.000"));
+    QCOMPARE(rig.style("editSAz"), QStringLiteral("color: black"));
+    // Master antenna lost: the length empties and greys, the slave stays black.
+    emit rig.controller.getSentenceHandler()->setCoordMA(Coordinates());
+    QCOMPARE(rig.text("editLenghtBL"), QString());
+    QCOMPARE(rig.style("editLenghtBL"), QStringLiteral("color: gray"));
+    QCOMPARE(rig.style("editMAx"), QStringLiteral("color: gray"));
+    QCOMPARE(rig.text("editMAx"), QStringLiteral("4.000"));
+    QCOMPARE(rig.style("editSAx"), QStringLiteral("color: black"));
+    // Garbled antenna positions count as missing.
+    QSignalSpy slaves(rig.controller.getSentenceHandler(), &SentenceHandler::setCoordSA);
+    rig.receiver.sendNavigationFrame(29, hvectPayload(Coordinates(std::nan(""), 2, 3), Coordinates(4, 6, 1e300)));
+    rig.receiver.sendNavigationFrame(29, hvectPayload(Coordinates(1, 2, 3),
+                                                      Coordinates(4, 6, std::numeric_limits<double>::infinity())));
+    QVERIFY(waitUntil([&] { return slaves.count() == 2; }));
+    QCOMPARE(rig.style("editSAx"), QStringLiteral("color: black"));
+    QCOMPARE(rig.style("editMAz"), QStringLiteral("color: gray"));
+    QCOMPARE(rig.text("editSAx"), QStringLiteral("1.000"));
+    QCOMPARE(rig.text("editLenghtBL"), QString());
+    QVERIFY(!rig.text("editMAz").contains(QLatin1String("inf")));
+    QVERIFY(!rig.text("editSAx").contains(QLatin1String("nan")));
+}
+
+void TestAxesWidget::clearWindowKeepsFigures()
+{
+    AxesRig rig;
+    QVERIFY(rig.start());
+    rig.receiver.sendNavigationFrame(28, yprPayload(1.0, 2.0, 3.0));
+    rig.receiver.sendNavigationFrame(29, hvectPayload(Coordinates(1, 2, 3), Coordinates(4, 6, 3)));
+    QVERIFY(waitUntil([&] { return !rig.text("editLenghtBL").isEmpty(); }));
+    emit rig.controller.getSentenceHandler()->setRoll(NavDataValue<double>());
+    rig.window.clearWindow();
+    for (AxesWidget::Figure f : {AxesWidget::COURSE, AxesWidget::ROLL, AxesWidget::PITCH})
+        QCOMPARE(rig.window.captionItem(f)->valueText(), QString());
+    const auto edits = rig.window.findChildren<QLineEdit*>();
+    QCOMPARE(edits.size(), 8);
+    for (QLineEdit* e : edits)
+        QVERIFY2(e->text().isEmpty(), qPrintable(e->objectName()));
+    QCOMPARE(rig.window.figureItem(AxesWidget::ROLL)->opacity(), 0.5);
+    QCOMPARE(rig.window.lastAngle(AxesWidget::COURSE), 3.0);
+}
+
+void TestAxesWidget::controllerReplaced()
+{
+    AxesRig rig;
+    QVERIFY(rig.start());
+    rig.window.setController(nullptr);
+    emit rig.controller.getSentenceHandler()->setYaw(NavDataValue<double>(77.0));
+    QCOMPARE(rig.window.lastAngle(AxesWidget::COURSE), 0.0);
+    rig.window.setController(&rig.controller);
+    rig.window.setController(&rig.controller);
+    emit rig.controller.getSentenceHandler()->setYaw(NavDataValue<double>(77.0));
+    QCOMPARE(rig.window.lastAngle(AxesWidget::COURSE), 77.0);
+    {
+        // A controller deleted before the window leaves nothing behind.
+        auto* other = new Controller;
+        rig.window.setController(other);
+        delete other;
+        rig.window.setController(&rig.controller);
+    }
+}
+
+// QGraphicsScene::render() passes the items no widget.
+void TestAxesWidget::sceneRendersIntoImage()
+{
+    AxesWidget window;
+    window.resize(546, 454);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (const char* name : {"graphicsCourse", "graphicsRoll", "graphicsPitch"}) {
+        QImage image(240, 180, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        window.findChild<QGraphicsView*>(QLatin1String(name))
+            ->scene()
+            ->render(&painter, QRectF(0, 0, 240, 180), QRectF(-120, -90, 240, 180));
+    }
+}
+
+void TestAxesWidget::deletedMidAnimation()
+{
+    ControllerRig rig;
+    auto* window = new AxesWidget;
+    window->setController(&rig.controller);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTest::qWait(300); // the first sample animates for most of the time since the window was built
+    emit rig.controller.getSentenceHandler()->setYaw(NavDataValue<double>(90.0));
+    emit rig.controller.getSentenceHandler()->setRoll(NavDataValue<double>(20.0));
+    QVERIFY(window->isAnimating(AxesWidget::COURSE));
+    QPointer<AxesWidget> guard(window);
+    delete window;
+    QTest::qWait(400);
+    QVERIFY(!guard);
+}
+
+// The windows, items and charts read their texts from the embedded Russian catalogue.
+void TestAxesWidget::russianCatalogue()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/tr/kavex_browser_ru.qm")));
+    QCoreApplication::installTranslator(&translator);
+    {
+        AxesWidget axes;
+        QCOMPARE(axes.findChild<QLabel*>(QStringLiteral("labelLengthBL"))->text(), QStringLiteral("Длина БЛ, м"));
+        QCOMPARE(axes.captionItem(AxesWidget::COURSE)->captionText(), QStringLiteral("Курс: "));
+        BaseLineWidget baseLine;
+        QCOMPARE(baseLine.findChild<QLabel*>(QStringLiteral("labelDistance"))->text(),
+                 QStringLiteral("Базовая линия, м"));
+        QCOMPARE(baseLine.captionItem()->captionText(), QStringLiteral("Азимут: "));
+        QCOMPARE(BaseLineBackgroundGrItem::tr("N"), QStringLiteral("С"));
+        QCOMPARE(TrackView::tr("E, m."), QStringLiteral("В, м."));
+        SkyView sky;
+        QCOMPARE(sky.systemName(NAV_SYS_IRNSS), QStringLiteral("NavIC"));
+    }
+    QCoreApplication::removeTranslator(&translator);
+}
+
+QTEST_MAIN(TestAxesWidget)
+#include "tst_axeswidget.moc"

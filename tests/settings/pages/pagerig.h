@@ -1,0 +1,89 @@
+#pragma once
+
+#include "command/binaryconfigurator.h"
+#include "core/controller.h"
+#include "core/parserproxy.h"
+#include "core/readerproxy.h"
+#include "support/fakereceiver.h"
+#include "support/waituntil.h"
+
+#include <QVector>
+
+// The real Controller on a loopback TCP link to a fake receiver, in the binary
+// interface mode: what a settings page talks to in the program.
+class PageRig
+{
+public:
+    PageRig()
+        : controller(new Controller)
+    {
+    }
+    ~PageRig() { delete controller; }
+    PageRig(const PageRig&) = delete;
+    PageRig& operator=(const PageRig&) = delete;
+
+    bool connectLink()
+    {
+        if (!receiver.listen())
+            return false;
+        controller->getReaderProxy()->createSocketReader(QStringLiteral("127.0.0.1"), receiver.port());
+        controller->getReaderProxy()->start();
+        controller->getParserProxy()->setInterfaceMode(INTERFACE_BINARY);
+        return receiver.waitForClient();
+    }
+
+    // A set refused without changing the stored value, as a receiver that
+    // rejects it keeps what it had.
+    void refuseSet(MsgType type, quint8 subId)
+    {
+        receiver.setHandler(type, subId, [](const FakeReceiver::Frame&) {
+            FakeReceiver::Answer answer;
+            answer.status = BMT_ERROR;
+            return answer;
+        });
+    }
+
+    BinaryConfigurator* engine() const { return controller->getBinaryConfigurator(); }
+
+    static quint16 key(int type, int subId) { return quint16(type << 8 | subId); }
+
+    // The commands the receiver got, as type << 8 | sub-id.
+    QVector<quint16> keys() const
+    {
+        QVector<quint16> result;
+        for (const auto& frame : receiver.receivedFrames())
+            result << key(frame.type, frame.subId);
+        return result;
+    }
+    QVector<FakeReceiver::Frame> framesOf(int type, int subId) const
+    {
+        QVector<FakeReceiver::Frame> result;
+        for (const auto& frame : receiver.receivedFrames()) {
+            if (frame.type == type && frame.subId == subId)
+                result << frame;
+        }
+        return result;
+    }
+    bool waitForCommand(int type, int subId, int timeoutMs = 5000)
+    {
+        return waitUntil([&] { return !framesOf(type, subId).isEmpty(); }, timeoutMs);
+    }
+    // Queues a marker read and waits until it has been answered: everything
+    // queued before it has been sent and answered by then.
+    bool settle(int timeoutMs = 8000)
+    {
+        bool done = false;
+        auto conn = QObject::connect(engine(), &BinaryConfigurator::requestError,
+                                     [&done](QPair<MsgType, unsigned char> request) {
+                                         if (request.first == MSG_DEBUG && request.second == 3)
+                                             done = true;
+                                     });
+        engine()->requestDbgByte3();
+        const bool ok = waitUntil([&] { return done; }, timeoutMs);
+        QObject::disconnect(conn);
+        return ok;
+    }
+
+    FakeReceiver receiver;
+    Controller* controller;
+};

@@ -1,0 +1,232 @@
+#include "pagerig.h"
+#include "settings/pages/pppcontrolswidget.h"
+#include "support/modalboxanswerer.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+QByteArray f32(float value)
+{
+    char raw[4];
+    std::memcpy(raw, &value, 4);
+    return QByteArray(raw, 4);
+}
+} // namespace
+
+class TestPPPControlsWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void reportsAreShown();
+    void untouchedValuesAreNotSent();
+    void changedValueIsSentAlone_data();
+    void changedValueIsSentAlone();
+    void refusedInput_data();
+    void refusedInput();
+    void unknownValuesShowEmptyAndAreNotSent();
+    void dynamicsFollowTheirOwnReply();
+    void controlSTogglesTheAdvancedFields();
+    void resetSendsItsCommand();
+
+private:
+    template<typename T>
+    T* child(const char* name) { return page->findChild<T*>(name); }
+    void clickSave() { QTest::mouseClick(child<QPushButton>("btnSave"), Qt::LeftButton); }
+    void open()
+    {
+        page->setController(rig->controller);
+        page->refresh();
+        QVERIFY(rig->settle());
+        rig->receiver.clearReceivedFrames();
+    }
+
+    std::unique_ptr<PageRig> rig;
+    std::unique_ptr<PPPControlsWidget> page;
+};
+
+void TestPPPControlsWidget::init()
+{
+    rig = std::make_unique<PageRig>();
+    QVERIFY(rig->connectLink());
+    FakeReceiver& r = rig->receiver;
+    r.setValue(MSG_PPP, 0, QByteArray(1, 1));
+    r.setValue(MSG_PPP, 1, QByteArray(1, 0));
+    r.setValue(MSG_PPP, 2, QByteArray(1, 2));
+    r.setValue(MSG_PPP, 3, QByteArray(1, 80)); // outside its range, as received
+    r.setValue(MSG_PPP, 4, QByteArray(1, 30));
+    r.setValue(MSG_PPP, 5, f32(0.12345f));
+    r.setValue(MSG_PPP, 6, f32(100.0f));
+    r.setValue(MSG_PPP, 7, f32(10.0f));
+    r.setValue(MSG_PPP, 8, f32(1.1176e-08f));
+    r.setValue(MSG_PPP, 9, f32(1.0f));
+    r.setValue(MSG_PPP, 10, f32(0.01f));
+    r.setValue(MSG_PPP, 11, f32(50.0f));
+    r.setValue(MSG_PPP, 12, f32(0.5f));
+    r.setValue(MSG_PPP, 13, f32(1.0f));
+    r.setValue(MSG_PPP, 14, f32(0.003f));
+    page = std::make_unique<PPPControlsWidget>();
+    page->show();
+}
+
+void TestPPPControlsWidget::cleanup()
+{
+    page.reset();
+    rig.reset();
+}
+
+void TestPPPControlsWidget::reportsAreShown()
+{
+    open();
+    QCOMPARE(child<QComboBox>("comBoxEnable")->currentText(), QStringLiteral("ON"));
+    QCOMPARE(child<QComboBox>("comBoxDinamic")->currentText(), QStringLiteral("Auto"));
+    QCOMPARE(child<QLineEdit>("lineEditElevationMask")->text(), QStringLiteral("80"));
+    QCOMPARE(child<QLineEdit>("lineEditPostAcrEst")->text(), QStringLiteral("0.1235"));
+    QCOMPARE(child<QLineEdit>("lineEditTauNoise")->text(), QStringLiteral("0.00000001"));
+    QVERIFY(child<QWidget>("widgetSecretFields")->isHidden());
+}
+
+void TestPPPControlsWidget::untouchedValuesAreNotSent()
+{
+    open();
+    clickSave();
+    QVERIFY(rig->settle());
+    QCOMPARE(rig->receiver.receivedFrames().size(), 1); // the marker alone
+}
+
+void TestPPPControlsWidget::changedValueIsSentAlone_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("subId");
+    QTest::addColumn<QByteArray>("payload");
+    QTest::newRow("elevation 0") << "lineEditElevationMask" << "0" << 131 << QByteArray(1, 0);
+    QTest::newRow("elevation 70") << "lineEditElevationMask" << "70" << 131 << QByteArray(1, 70);
+    QTest::newRow("C/No 10") << "lineEditCNoMask" << "10" << 132 << QByteArray(1, 10);
+    QTest::newRow("C/No 50") << "lineEditCNoMask" << "50" << 132 << QByteArray(1, 50);
+    QTest::newRow("TauNoise 0.04") << "lineEditTauNoise" << "0.04" << 136 << f32(0.04f);
+    QTest::newRow("TropoAmbNoise 0.13") << "lineEditTropoAmbNoise" << "0.13" << 138 << f32(0.13f);
+    QTest::newRow("RngAcrEst 0.01") << "lineEditRngAcrEst" << "0.01" << 141 << f32(0.01f);
+    QTest::newRow("RngAcrEst 10") << "lineEditRngAcrEst" << "10." << 141 << f32(10.0f);
+    QTest::newRow("PhAcrEst 0.001") << "lineEditPhAcrEst" << "0.001" << 142 << f32(0.001f);
+    QTest::newRow("PhAcrEst 0.05") << "lineEditPhAcrEst" << "0.05" << 142 << f32(0.05f);
+    QTest::newRow("PosAcrEst 0.12345") << "lineEditPostAcrEst" << "0.5" << 133 << f32(0.5f);
+}
+
+void TestPPPControlsWidget::changedValueIsSentAlone()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(int, subId);
+    QFETCH(QByteArray, payload);
+    open();
+    child<QLineEdit>(field.toLatin1().constData())->setText(text);
+    clickSave();
+    QVERIFY(rig->settle());
+    QCOMPARE(rig->receiver.receivedFrames().size(), 2);
+    QCOMPARE(rig->framesOf(13, subId).size(), 1);
+    QCOMPARE(rig->framesOf(13, subId).first().payload, payload);
+
+    clickSave(); // the value sent is now the receiver's
+    QVERIFY(rig->settle());
+    QCOMPARE(rig->framesOf(13, subId).size(), 1);
+}
+
+void TestPPPControlsWidget::refusedInput_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("elevation 71") << "lineEditElevationMask" << "71" << "Elevation Mask";
+    QTest::newRow("elevation 99999999999") << "lineEditElevationMask" << "99999999999" << "Elevation Mask";
+    QTest::newRow("C/No 9") << "lineEditCNoMask" << "9" << "C/No Mask";
+    QTest::newRow("C/No 51") << "lineEditCNoMask" << "51" << "C/No Mask";
+    QTest::newRow("TauNoise 0.05") << "lineEditTauNoise" << "0.05" << "TauNoise";
+    QTest::newRow("TropoAmbNoise 0.14") << "lineEditTropoAmbNoise" << "0.14" << "TropoAmbNoise";
+    QTest::newRow("RngAcrEst 0.005") << "lineEditRngAcrEst" << "0.005" << "RngAcrEst";
+    QTest::newRow("PhAcrEst 0.0009") << "lineEditPhAcrEst" << "0.0009" << "PhAcrEst";
+    QTest::newRow("PhAcrEst 0.06") << "lineEditPhAcrEst" << "0.06" << "PhAcrEst";
+    QTest::newRow("PosAcrEst nan") << "lineEditPostAcrEst" << "nan" << "PosAcrEst";
+    QTest::newRow("Tau a dot") << "lineEditRngAcrEst" << "." << "RngAcrEst";
+}
+
+void TestPPPControlsWidget::refusedInput()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, named);
+    open();
+    ModalBoxAnswerer boxes(QMessageBox::Ok);
+    child<QLineEdit>("lineEditCNoMask")->setText(QStringLiteral("20")); // would go out
+    child<QLineEdit>(field.toLatin1().constData())->setText(text);
+    clickSave();
+    QVERIFY(boxes.waitForBoxes(1));
+    QVERIFY(rig->settle());
+    QCOMPARE(rig->receiver.receivedFrames().size(), 1);
+    QVERIFY2(boxes.texts().first().contains(named), qPrintable(boxes.texts().first()));
+}
+
+void TestPPPControlsWidget::unknownValuesShowEmptyAndAreNotSent()
+{
+    rig->receiver.setBehaviour(MSG_PPP, 3, FakeReceiver::Behaviour::Refuse);
+    rig->receiver.setBehaviour(MSG_PPP, 0, FakeReceiver::Behaviour::Refuse);
+    rig->receiver.setBehaviour(MSG_PPP, 7, FakeReceiver::Behaviour::Refuse);
+    open();
+    QVERIFY(child<QLineEdit>("lineEditElevationMask")->text().isEmpty());
+    QVERIFY(child<QLineEdit>("lineEditTau")->text().isEmpty());
+    QCOMPARE(child<QComboBox>("comBoxEnable")->currentIndex(), -1);
+    clickSave();
+    QVERIFY(rig->settle());
+    QCOMPARE(rig->receiver.receivedFrames().size(), 1);
+    QVERIFY(child<QLineEdit>("lineEditElevationMask")->text().isEmpty());
+}
+
+void TestPPPControlsWidget::dynamicsFollowTheirOwnReply()
+{
+    rig->receiver.setValue(MSG_PPP, 2, QByteArray(1, 1));
+    rig->receiver.setValue(MSG_CONFIGURATION, 34, QByteArray(1, 0));
+    open();
+    QCOMPARE(child<QComboBox>("comBoxDinamic")->currentData().toInt(), 1);
+    rig->engine()->requestDinamicMode(); // the solution settings' dynamic mode, 3/34
+    QVERIFY(rig->settle());
+    QCOMPARE(child<QComboBox>("comBoxDinamic")->currentData().toInt(), 1);
+}
+
+void TestPPPControlsWidget::controlSTogglesTheAdvancedFields()
+{
+    QWidget* advanced = child<QWidget>("widgetSecretFields");
+    QKeyEvent plainS(QEvent::KeyPress, Qt::Key_S, Qt::NoModifier);
+    page->forwardKeyPress(&plainS);
+    QVERIFY(advanced->isHidden());
+    QKeyEvent controlS(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier);
+    page->forwardKeyPress(&controlS);
+    QVERIFY(!advanced->isHidden());
+    QKeyEvent controlShiftS(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    page->forwardKeyPress(&controlShiftS);
+    QVERIFY(advanced->isHidden());
+}
+
+void TestPPPControlsWidget::resetSendsItsCommand()
+{
+    open();
+    QKeyEvent controlS(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier);
+    page->forwardKeyPress(&controlS);
+    QTest::mouseClick(child<QPushButton>("btnReset"), Qt::LeftButton);
+    QVERIFY(rig->settle());
+    QCOMPARE(rig->framesOf(13, 143).size(), 1);
+    QCOMPARE(rig->receiver.receivedFrames().size(), 2);
+    QCOMPARE(child<QLineEdit>("lineEditTau")->text(), QStringLiteral("10.0000"));
+}
+
+QTEST_MAIN(TestPPPControlsWidget)
+#include "tst_pppcontrolswidget.moc"

@@ -843,20 +843,22 @@ void DisplayContainerWidget::openSettingsWindow()
     settings->show();
 }
 
+template<typename Tool>
+void DisplayContainerWidget::showTool(Tool* tool)
+{
+    tool->setController(controller);
+    tool->setWindowModality(Qt::WindowModal);
+    tool->show();
+}
+
 void DisplayContainerWidget::openChipSettings()
 {
-    auto* chipSettings = new KX2031SettingsWidget(this, Qt::Dialog | Qt::WindowCloseButtonHint);
-    chipSettings->setController(controller);
-    chipSettings->setWindowModality(Qt::WindowModal);
-    chipSettings->show();
+    showTool(new KX2031SettingsWidget(this, Qt::Dialog | Qt::WindowCloseButtonHint));
 }
 
 void DisplayContainerWidget::openDebugBytes()
 {
-    auto* debugBytes = new DBGByte(this, Qt::Dialog | Qt::WindowCloseButtonHint);
-    debugBytes->setController(controller);
-    debugBytes->setWindowModality(Qt::WindowModal);
-    debugBytes->show();
+    showTool(new DBGByte(this, Qt::Dialog | Qt::WindowCloseButtonHint));
 }
 
 void DisplayContainerWidget::openCalibration()
@@ -866,7 +868,6 @@ void DisplayContainerWidget::openCalibration()
                                                   | Qt::WindowCloseButtonHint);
     connect(calibration, &Calibration::restart, this,
             &DisplayContainerWidget::on_actionForceRestartHot_triggered);
-    calibration->setController(controller);
-    calibration->setWindowModality(Qt::WindowModal);
-    calibration->show();
+    showTool(calibration);
 }
+

@@ -119,6 +119,9 @@ private:
     void openChipSettings();
     void openDebugBytes();
     void openCalibration();
+    // A service tool: window-modal over this window, deleted when closed.
+    template<typename Tool>
+    void showTool(Tool* tool);
 
     Ui_DisplayContainerWidget* ui;
     QPointer<Model> model;

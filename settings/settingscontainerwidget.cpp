@@ -15,6 +15,7 @@
 #include "settings/pages/pppcontrolswidget.h"
 #include "settings/pages/rawdatapersonalwidget.h"
 #include "settings/pages/savesettingswidget.h"
+#include "tools/commandbuilderwidget.h"
 
 #include "ui_settingscontainerwidget.h"
 
@@ -58,9 +59,6 @@ SettingsContainerWidget::SettingsContainerWidget(QWidget* parent, Qt::WindowFlag
         for (QRadioButton* button : buttons)
             button->setStyleSheet(style);
     }
-    // Pages that this window cannot create yet.
-    for (QRadioButton* button : {form->radBtnCommandBuilder})
-        button->setEnabled(false);
 
     form->radBtnInterface->setChecked(true);
 }
@@ -111,6 +109,11 @@ void SettingsContainerWidget::on_radBtnCalendarSettings_clicked()
 void SettingsContainerWidget::on_radBtnRawData_clicked()
 {
     switchTo(makePage<RawDataWidget>);
+}
+
+void SettingsContainerWidget::on_radBtnCommandBuilder_clicked()
+{
+    switchTo(makePage<CommandBuilderWidget>);
 }
 
 void SettingsContainerWidget::on_radBtnNavigationSystems_clicked()

@@ -51,6 +51,7 @@ private slots:
     void on_radBtnSaveSettings_clicked();
     void on_radBtnConstellationControl_1_clicked();
     void on_radBtnConstellationControl_2_clicked();
+    void on_radBtnCommandBuilder_clicked();
 
 private:
     using PageFactory = std::function<QWidget*(QWidget* parent)>;

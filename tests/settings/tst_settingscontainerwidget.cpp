@@ -29,7 +29,7 @@ private slots:
     void interfacePageComesWithTheController();
     void eachBuiltButtonCreatesItsPage_data();
     void eachBuiltButtonCreatesItsPage();
-    void pagesNotBuiltHaveDisabledButtons();
+    void everyPageButtonIsEnabled();
     void sameButtonRecreatesThePage();
     void pageSwitchDropsQueuedReadsOnly();
     void closeDuringSaveSequenceWaitsForTheLastStep();
@@ -136,11 +136,12 @@ void TestSettingsContainerWidget::eachBuiltButtonCreatesItsPage()
     QVERIFY(waitUntil([&] { return first.isNull(); })); // the old page is released
 }
 
-void TestSettingsContainerWidget::pagesNotBuiltHaveDisabledButtons()
+void TestSettingsContainerWidget::everyPageButtonIsEnabled()
 {
     openWindow();
-    for (const char* name : {"radBtnCommandBuilder"})
-        QVERIFY2(!button(name)->isEnabled(), name);
+    // Every page is built now.
+    for (QRadioButton* pageButton : window->findChildren<QRadioButton*>())
+        QVERIFY2(pageButton->isEnabled(), qPrintable(pageButton->objectName()));
     QCOMPARE(window->findChildren<QRadioButton*>().size(), 15);
     QVERIFY(button("radBtnPPS")->styleSheet().contains(QLatin1String("QRadioButton::indicator")));
 }

@@ -133,7 +133,7 @@ void TestMainWindow::russianCatalogueIsComplete()
     const QSet<QString> englishOnly = {"KVX Browser 6.2.2", "NMEA", "KVX Binary", "DEFAULT",
                                        "SET 1", "SET 2", "En", "Ru", "4800", "9600", "19200",
                                        "57600", "115200", "256000", "460800"};
-    QFile file(QStringLiteral(KAVEX_SOURCE_DIR) + "/resources/translations/monitor_ru.ts");
+    QFile file(QStringLiteral(KAVEX_SOURCE_DIR) + "/resources/translations/kavex_browser_ru.ts");
     QVERIFY(file.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(&file);
     QString source;

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTranslator>
+#include <QSet>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -193,17 +194,32 @@ void TestPageForms::russianTexts()
 
 void TestPageForms::catalogueIsComplete()
 {
-    QFile file(QStringLiteral(KAVEX_SOURCE_DIR "/resources/translations/pages_ru.ts"));
+    QFile file(QStringLiteral(KAVEX_SOURCE_DIR "/resources/translations/kavex_browser_ru.ts"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(&file);
+    // The catalogue is the whole program's; these are the further pages' contexts.
+    const QSet<QString> pageContexts = {
+        "NavigationSystemsWidget",     "SaveSettingsWidget",  "FirmwareInstallerWidget",
+        "AtmosphericCorrectionsWidget", "ConstellationControlWidget1",
+        "ConstellationControlWidget2", "PPPControlsWidget",   "RawDataPersonalWidget",
+        "PageNotice"};
     int messages = 0;
     QString source;
+    QString context;
+    bool inMessage = false;
     while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("message"))
+            inMessage = false;
+        if (token != QXmlStreamReader::StartElement)
             continue;
-        if (xml.name() == QLatin1String("source")) {
+        if (xml.name() == QLatin1String("message")) {
+            inMessage = true;
+        } else if (xml.name() == QLatin1String("name") && !inMessage) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("source")) {
             source = xml.readElementText();
-        } else if (xml.name() == QLatin1String("translation")) {
+        } else if (xml.name() == QLatin1String("translation") && pageContexts.contains(context)) {
             ++messages;
             QVERIFY2(!xml.attributes().hasAttribute(QStringLiteral("type")), qPrintable(source));
             QVERIFY2(!xml.readElementText().isEmpty(), qPrintable(source));

@@ -324,6 +324,8 @@ void TestEndToEnd::binaryRecordsReachTheMonitor()
         {"editHDOP", "1.5"},
         {"editVDOP", "2.5"},
         {"editPDOP", "3.0"},
+        {"editSpeed", "36.000 km/h"}, // 10 m/s
+        {"editCourse", QString::fromUtf8("36.875°")},
         // Coordinates
         {"editReceiverCoord_ECEF_x", "2850000.1200"},
         {"editReceiverCoord_ECEF_y", "2195000.3400"},
@@ -340,6 +342,9 @@ void TestEndToEnd::binaryRecordsReachTheMonitor()
         {"editReceiverSpeed_ENU_vn", "8.00"},
         {"editReceiverSpeed_ENU_vu", "0.50"},
         {"editReceiverSpeed_ENU_cog", "36.875"},
+        {"editReceiverSpeed_ENU_ven", "10.00"},
+        {"editReceiverSpeed_ENU_clmb", "0.50"},
+        {"editTotalSA", "4"},
         {"editCoordBS_ECEF_x", f(base.x, 4)},
         {"editCoordBS_ECEF_y", f(base.y, 4)},
         {"editCoordBS_ECEF_z", f(base.z, 4)},

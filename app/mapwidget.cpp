@@ -4,6 +4,7 @@
 #include "core/controller.h"
 #include "core/sentencehandler.h"
 
+#include <QTimer>
 #include <QWebFrame>
 #include <QWebPage>
 #include <QWebSettings>
@@ -15,9 +16,13 @@ MapWidget::MapWidget(QWidget* parent)
 {
 }
 
-MapWidget::MapWidget(const QUrl& pageUrl, QWidget* parent) : QWidget(parent), ui(new Ui::MapWidget)
+MapWidget::MapWidget(const QUrl& pageUrl, QWidget* parent) : QWidget(parent), ui(new Ui::MapWidget), throttle(new QTimer(this))
 {
     ui->setupUi(this);
+    throttle->setObjectName(QStringLiteral("locationThrottle"));
+    throttle->setSingleShot(true);
+    throttle->setInterval(throttleIntervalMs);
+    connect(throttle, &QTimer::timeout, this, &MapWidget::sendPendingLocation);
     QWebSettings* settings = ui->webView->settings();
     settings->setAttribute(QWebSettings::JavascriptEnabled, true);
     // The page is local, its tiles are not.
@@ -70,11 +75,17 @@ void MapWidget::receiverCoordinatesChanged(GeoCoordinate coordinate)
     const QString script
         = QStringLiteral("setLocation(%1,%2)")
               .arg(QString::number(latitude, 'f', 8), QString::number(longitude, 'f', 8));
-    if (!loaded) {
-        pendingLocation = script;
+    pendingLocation = script;
+    if (loaded && !throttle->isActive())
+        sendPendingLocation();
+}
+
+void MapWidget::sendPendingLocation()
+{
+    if (!loaded || pendingLocation.isEmpty())
         return;
-    }
-    runScript(script);
+    runScript(std::exchange(pendingLocation, QString()));
+    throttle->start();
 }
 
 void MapWidget::resizeEvent(QResizeEvent* event)
@@ -87,8 +98,7 @@ void MapWidget::resizeEvent(QResizeEvent* event)
 void MapWidget::pageLoaded()
 {
     loaded = true;
-    if (!pendingLocation.isEmpty())
-        runScript(std::exchange(pendingLocation, QString()));
+    sendPendingLocation();
 }
 
 void MapWidget::runScript(const QString& script)

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class Controller;
+class QTimer;
 
 namespace Ui {
 class MapWidget;
@@ -41,9 +42,14 @@ private slots:
 private:
     void pageLoaded();
     void runScript(const QString& script);
+    void sendPendingLocation();
 
     Ui::MapWidget* ui;
     QPointer<Controller> controller;
     bool loaded = false;
-    QString pendingLocation; // the last position that came before the page
+    QString pendingLocation; // the newest position the page has not got yet
+    // A fast receiver moves the marker more often than anyone can see: the
+    // page gets a position at once, then at most one per interval, the newest.
+    QTimer* throttle;
+    static constexpr int throttleIntervalMs = 200;
 };

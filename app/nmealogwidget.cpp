@@ -12,12 +12,28 @@
 #include <QMessageBox>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
+
+namespace {
+
+// Lines beyond a view's block limit would be dropped as soon as they arrive.
+void keepLast(QStringList& lines, int limit)
+{
+    if (limit > 0 && lines.size() > limit)
+        lines.erase(lines.begin(), lines.end() - limit);
+}
+
+} // namespace
 
 NMEALogWidget::NMEALogWidget(QWidget* parent)
-    : QWidget(parent), ui(new Ui::NMEALogWidget), logFile(new QFile(this))
+    : QWidget(parent), ui(new Ui::NMEALogWidget), logFile(new QFile(this)), flushTimer(new QTimer(this))
 {
     ui->setupUi(this);
     ui->btnStopWriting->hide();
+    flushTimer->setObjectName(QStringLiteral("viewUpdateTimer"));
+    flushTimer->setSingleShot(true);
+    flushTimer->setInterval(flushIntervalMs);
+    connect(flushTimer, &QTimer::timeout, this, &NMEALogWidget::flushViews);
 }
 
 NMEALogWidget::~NMEALogWidget()
@@ -51,15 +67,9 @@ void NMEALogWidget::dataRead(QByteArray in_data, INTERFACE_MODE protocol)
                                                                    : QStringLiteral("color: #0000CD;"));
     }
 
-    // One block per line whatever the line ends with, so the view's block
-    // limit bounds it; the first line fills the empty block the view starts with.
-    QTextCursor cursor(ui->editMessages->document());
-    cursor.movePosition(QTextCursor::End);
-    if (!messagesEmpty)
-        cursor.insertBlock();
-    cursor.insertText(TextWindows::asSingleLine(text));
-    messagesEmpty = false;
-    ui->editMessages->moveCursor(QTextCursor::End);
+    pendingMessages.append(TextWindows::asSingleLine(text));
+    keepLast(pendingMessages, ui->editMessages->maximumBlockCount());
+    scheduleFlush();
 }
 
 QString NMEALogWidget::hexText(const QByteArray& chunk)
@@ -86,9 +96,11 @@ void NMEALogWidget::displayData(QByteArray data)
     // The links end every read with an empty chunk: it is no data.
     if (data.isEmpty())
         return;
-    ui->editHexFlow->appendPlainText(hexText(data));
+    pendingHex.append(hexText(data));
+    keepLast(pendingHex, ui->editHexFlow->maximumBlockCount());
     byteCounter += data.size();
-    showCounter();
+    counterPending = true;
+    scheduleFlush();
 
     if (!writing)
         return;
@@ -167,5 +179,42 @@ void NMEALogWidget::clearWindow()
     ui->editMessages->clear();
     messagesEmpty = true;
     ui->editHexFlow->clear();
+    pendingMessages.clear();
+    pendingHex.clear();
+    counterPending = false;
     byteCounter = 0;
+}
+
+void NMEALogWidget::scheduleFlush()
+{
+    if (!flushTimer->isActive())
+        flushTimer->start();
+}
+
+void NMEALogWidget::flushViews()
+{
+    if (!pendingMessages.isEmpty()) {
+        // One block per line whatever the line ends with, so the view's block
+        // limit bounds it; the first line fills the empty block the view starts with.
+        QTextCursor cursor(ui->editMessages->document());
+        cursor.beginEditBlock();
+        cursor.movePosition(QTextCursor::End);
+        for (const QString& line : std::as_const(pendingMessages)) {
+            if (!messagesEmpty)
+                cursor.insertBlock();
+            cursor.insertText(line);
+            messagesEmpty = false;
+        }
+        cursor.endEditBlock();
+        pendingMessages.clear();
+        ui->editMessages->moveCursor(QTextCursor::End);
+    }
+    if (!pendingHex.isEmpty()) {
+        ui->editHexFlow->appendPlainText(pendingHex.join(QLatin1Char('\n')));
+        pendingHex.clear();
+    }
+    if (counterPending) {
+        counterPending = false;
+        showCounter();
+    }
 }

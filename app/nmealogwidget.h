@@ -6,10 +6,12 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <QWidget>
 
 class QFile;
+class QTimer;
 
 namespace Ui {
 class NMEALogWidget;
@@ -26,6 +28,8 @@ public:
     // hexTailBytes, after a line that tells how many came before them.
     static constexpr int hexLineBytes = 32;
     static constexpr int hexTailBytes = 4096;
+    // How long the views may lag behind the data.
+    static constexpr int flushIntervalMs = 50;
 
     explicit NMEALogWidget(QWidget* parent = nullptr);
     ~NMEALogWidget() override;
@@ -51,6 +55,8 @@ private:
     AppendResult appendToLogFile(const QByteArray& chunk);
     void showIdle();
     void showCounter();
+    void scheduleFlush();
+    void flushViews();
 
     Ui::NMEALogWidget* ui;
     QPointer<Controller> controller;
@@ -59,5 +65,11 @@ private:
     double byteCounter = 0;
     int shownMode = 0; // the interface mode whose colour the message view has
     bool messagesEmpty = true;
+    // A fast receiver sends more lines than a view can lay out one by one:
+    // they wait here and reach the views together a moment later.
+    QTimer* flushTimer;
+    QStringList pendingMessages;
+    QStringList pendingHex;
+    bool counterPending = false;
     QVector<QMetaObject::Connection> connections;
 };

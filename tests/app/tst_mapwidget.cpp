@@ -79,6 +79,12 @@ private:
     bool waitLoaded();
     QVariant js(const QString& script) const;
     QVariantList calls() const { return js("calls").toList(); }
+    // Positions that come fast reach the page a moment later: waits until all have.
+    bool caughtUp() const
+    {
+        const QTimer* throttle = window->findChild<QTimer*>(QStringLiteral("locationThrottle"));
+        return throttle && waitUntil([throttle] { return !throttle->isActive(); });
+    }
     QStringList pageErrors() const { return js("pageErrors").toStringList(); }
     void pointTilesAtLoopback();
     void emitPosition(const GeoCoordinate& coordinate)
@@ -248,6 +254,8 @@ void TestMapWidget::bothSignalsDrive()
     emit handler->setCoordinateLatLon(position(30, 40));
     // The overload with time and quality is not a position source of the map.
     emit handler->setCoordinate(1.0, position(50, 60), 4);
+    // The second comes after the throttle interval.
+    QVERIFY(waitUntil([&] { return calls().size() >= 2; }));
     const QVariantList got = calls();
     QCOMPARE(got.size(), 2);
     QCOMPARE(got[0].toList(), (QVariantList {10.0, 20.0}));
@@ -268,6 +276,7 @@ void TestMapWidget::newControllerReplacesTheOld()
     // Handing the same controller twice connects it once.
     window->setController(&other);
     emit other.getSentenceHandler()->setCoordinateLatLon(position(7, 8));
+    QVERIFY(waitUntil([&] { return calls().size() >= 2; }));
     QCOMPARE(calls().size(), 2);
     window->setController(nullptr);
     emit other.getSentenceHandler()->setCoordinate(position(9, 10));
@@ -299,7 +308,9 @@ void TestMapWidget::positionBeforeThePageLoaded()
     QVERIFY(waitUntil([&] { return calls().size() == 1; }));
     QCOMPARE(calls().first().toList(), (QVariantList {21.0, 22.0}));
     emitPosition(position(31, 32));
+    QVERIFY(waitUntil([&] { return calls().size() >= 2; }));
     QCOMPARE(calls().size(), 2);
+    QCOMPARE(calls().last().toList(), (QVariantList {31.0, 32.0}));
 }
 
 // On Disconnect the controller goes before the window.
@@ -357,8 +368,10 @@ void TestMapWidget::realPageShowsAndFollowsThePosition()
 
     // A new position keeps the zoom, moves the marker and pans there.
     emitPosition(position(55.7601, 37.6201));
-    QCOMPARE(js("[marker.getLatLng().lat, marker.getLatLng().lng]").toList(),
-        (QVariantList {55.7601, 37.6201}));
+    QVERIFY(waitUntil([&] {
+        return js("[marker.getLatLng().lat, marker.getLatLng().lng]").toList()
+            == (QVariantList {55.7601, 37.6201});
+    }));
     QVERIFY(waitCentredOn(55.7601, 37.6201));
     QCOMPARE(js("map.getZoom()").toInt(), 15);
 
@@ -404,6 +417,7 @@ void TestMapWidget::realPageWithoutTheLibrary()
     emitPosition(position(48.8566, 2.3522));
     emitPosition(position(48.8570, 2.3530));
     window->resize(440, 340);
+    QVERIFY(caughtUp());
     QVERIFY(js("map === null").toBool());
     QVERIFY2(pageErrors().isEmpty(), qPrintable(pageErrors().join('\n')));
 
@@ -417,6 +431,7 @@ void TestMapWidget::realPageWithoutTheLibrary()
     js(QString::fromUtf8(library.readAll()));
     QCOMPARE(js("typeof L").toString(), QString("object"));
     emitPosition(position(48.8580, 2.2945));
+    QVERIFY(caughtUp());
     QVERIFY(js("map !== null").toBool());
     QCOMPARE(js("map.getZoom()").toInt(), 13);
     QVERIFY(waitCentredOn(48.8580, 2.2945));

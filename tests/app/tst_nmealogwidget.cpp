@@ -88,6 +88,12 @@ private:
     {
         emit loopback->controller.getReaderProxy()->dataRead(chunk);
     }
+    // The views take in what came over a short while: waits for them to catch up.
+    bool caughtUp() const
+    {
+        const QTimer* update = widget->findChild<QTimer*>(QStringLiteral("viewUpdateTimer"));
+        return update && waitUntil([update] { return !update->isActive(); });
+    }
     // Runs what the last chunk posted (a message box opens on that turn).
     static void settle()
     {
@@ -181,6 +187,7 @@ void TestNMEALogWidget::debugLinesLeftOut()
     QFETCH(bool, shown);
     widget->dataRead(line, INTERFACE_NMEA);
     widget->dataRead(line, INTERFACE_BINARY);
+    QVERIFY(caughtUp());
     QCOMPARE(textBlocks(messages()).size(), shown ? 2 : 0);
 }
 
@@ -193,6 +200,7 @@ void TestNMEALogWidget::colourByMode()
     widget->dataRead("other\r\n", INTERFACE_NONE);
     widget->dataRead("undefined\r\n", INTERFACE_MODE(-1));
     QCOMPARE(messages()->styleSheet(), QStringLiteral("color: black;"));
+    QVERIFY(caughtUp());
     QCOMPARE(textBlocks(messages()).size(), 4);
 }
 
@@ -217,6 +225,7 @@ void TestNMEALogWidget::oneBlockPerLine()
     widget->dataRead("", INTERFACE_NMEA);
     widget->dataRead("a\rb\r\n", INTERFACE_NMEA);
     widget->dataRead("\xd0\x9f\xd1\x80\n", INTERFACE_NMEA);
+    QVERIFY(caughtUp());
     QCOMPARE(textBlocks(messages()),
              (QStringList{"$GPGGA,1", "$GPGGA,2", "", "a b", QString::fromUtf8("Пр")}));
 }
@@ -225,6 +234,7 @@ void TestNMEALogWidget::messageViewBounded()
 {
     for (int i = 0; i < 2100; ++i)
         widget->dataRead("$GPGGA," + QByteArray::number(i) + "\r\n", INTERFACE_NMEA);
+    QVERIFY(caughtUp());
     const QStringList shown = textBlocks(messages());
     QCOMPARE(shown.size(), 2000);
     QCOMPARE(shown.first(), QStringLiteral("$GPGGA,100"));
@@ -248,6 +258,7 @@ void TestNMEALogWidget::hexLines()
     QFETCH(QStringList, lines);
     receive("ab");
     receive(chunk);
+    QVERIFY(caughtUp());
     QCOMPARE(textBlocks(hexFlow()), QStringList{"6162"} + lines);
 }
 
@@ -258,6 +269,7 @@ void TestNMEALogWidget::largeChunkShowsItsTail()
         chunk[i] = char(i * 7);
     receive("x");
     receive(chunk);
+    QVERIFY(caughtUp());
     const QStringList shown = textBlocks(hexFlow());
     QCOMPARE(shown.size(), 1 + 1 + 4096 / 32);
     QCOMPARE(shown.at(1), QString::fromUtf8("… 61440 bytes"));
@@ -271,6 +283,7 @@ void TestNMEALogWidget::hexViewBounded()
 {
     for (int i = 0; i < 2100; ++i)
         receive(QByteArray::number(i));
+    QVERIFY(caughtUp());
     const QStringList shown = textBlocks(hexFlow());
     QCOMPARE(shown.size(), 2000);
     QCOMPARE(shown.last(), QString::fromLatin1(QByteArray("2099").toHex()));
@@ -294,8 +307,10 @@ void TestNMEALogWidget::counterForms()
     QFETCH(int, second);
     QFETCH(QString, secondText);
     receive(QByteArray(first, 'a'));
+    QVERIFY(caughtUp());
     QCOMPARE(counter()->text(), firstText);
     receive(QByteArray(second, 'b'));
+    QVERIFY(caughtUp());
     QCOMPARE(counter()->text(), secondText);
 }
 
@@ -306,8 +321,10 @@ void TestNMEALogWidget::emptyChunkChangesNothing()
     startWriting(path);
     QVERIFY(recording());
     receive("abc");
+    QVERIFY(caughtUp());
     const QStringList hex = textBlocks(hexFlow());
     receive(QByteArray());
+    QVERIFY(caughtUp());
     QCOMPARE(textBlocks(hexFlow()), hex);
     QCOMPARE(counter()->text(), QStringLiteral("3"));
     QCOMPARE(readFile(path), QByteArray("abc"));
@@ -346,6 +363,7 @@ void TestNMEALogWidget::startEmptiesFileAndRestartsCounter()
         file.write("old contents");
     }
     receive("before");
+    QVERIFY(caughtUp());
     QCOMPARE(counter()->text(), QStringLiteral("6"));
     startWriting(path);
     QVERIFY(recording());
@@ -355,6 +373,7 @@ void TestNMEALogWidget::startEmptiesFileAndRestartsCounter()
     receive(QByteArray("\0\x01\x02", 3));
     receive("last");
     QCOMPARE(readFile(path), QByteArray("first\r\n\0\x01\x02last", 14));
+    QVERIFY(caughtUp());
     QCOMPARE(counter()->text(), QStringLiteral("14"));
 }
 
@@ -367,6 +386,7 @@ void TestNMEALogWidget::stopEndsWriting()
     QVERIFY(idle());
     receive("not kept");
     QCOMPARE(readFile(path), QByteArray("kept"));
+    QVERIFY(caughtUp());
     QCOMPARE(counter()->text(), QStringLiteral("12"));
 }
 
@@ -430,6 +450,7 @@ void TestNMEALogWidget::directoryRemovedAfterStart()
     QCOMPARE(boxes.titles(), QStringList{"Error opening file"});
     QCOMPARE(boxes.texts(), QStringList{"Cannot open file."});
     QVERIFY(idle());
+    QVERIFY(caughtUp());
     QCOMPARE(counter()->text(), QStringLiteral("10"));
     loopback->receiver.sendBytes("next");
     QVERIFY(waitUntil([&] { return counter()->text() == QStringLiteral("14"); }));
@@ -452,8 +473,10 @@ void TestNMEALogWidget::clearWindowWhileWriting()
     QVERIFY(recording());
     receive("two");
     QCOMPARE(readFile(path), QByteArray("onetwo"));
+    QVERIFY(caughtUp());
     QCOMPARE(counter()->text(), QStringLiteral("3"));
     widget->dataRead("$GPRMC\r\n", INTERFACE_NMEA);
+    QVERIFY(caughtUp());
     QCOMPARE(textBlocks(messages()), QStringList{"$GPRMC"});
 }
 
@@ -529,6 +552,7 @@ void TestNMEALogWidget::recordedLogs()
              qPrintable(QString::number(QFileInfo(path).size())));
 
     QVERIFY(readFile(path) == data);
+    QVERIFY(caughtUp());
     QCOMPARE(counter()->text(), QString::number(double(data.size()), 'g', 6));
     const QStringList shown = textBlocks(messages());
     QCOMPARE(shown, lines.mid(std::max(0, int(lines.size()) - 2000)));
@@ -579,6 +603,7 @@ void TestNMEALogWidget::binaryStream()
     QVERIFY(waitUntil([&] { return QFileInfo(path).size() == stream.size(); }));
 
     QCOMPARE(readFile(path), stream);
+    QVERIFY(caughtUp());
     QCOMPARE(counter()->text(), QString::number(stream.size()));
     const QStringList shown = textBlocks(messages());
     QVERIFY2(shown.size() >= 2, qPrintable(shown.join('|')));
@@ -603,6 +628,7 @@ void TestNMEALogWidget::nullControllerStops()
     QSignalSpy chunks(loopback->controller.getParserProxy(), &ParserProxy::displayData);
     loopback->receiver.sendNmeaText("$GPGGA,1\r\n");
     QVERIFY(waitUntil([&] { return !chunks.isEmpty(); }));
+    QVERIFY(caughtUp());
     QVERIFY(textBlocks(messages()).isEmpty());
     QVERIFY(textBlocks(hexFlow()).isEmpty());
     QCOMPARE(counter()->text(), QString());

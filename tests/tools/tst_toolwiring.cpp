@@ -85,6 +85,10 @@ void TestToolWiring::shortcutsOpenTheTools()
     QFETCH(QByteArray, className);
     QFETCH(int, flags);
     QFETCH(bool, deletedOnClose);
+    // A read that times out on a busy machine posts a box: answer it instead of
+    // waiting on it for ever; the tools themselves are left open.
+    ModalBoxAnswerer boxes;
+    boxes.setDialogHandler([](QWidget*) {});
     QVERIFY(openMonitor());
     QTest::keyClick(rig->window, Qt::Key(key), Qt::ShiftModifier);
     QTest::keyClick(rig->window, Qt::Key(key), Qt::ShiftModifier);
@@ -128,6 +132,8 @@ void TestToolWiring::calibrationNeedsTheBinaryMode()
 
 void TestToolWiring::calibrationRestartIsAHotRestart()
 {
+    ModalBoxAnswerer boxes;
+    boxes.setDialogHandler([](QWidget*) {});
     QVERIFY(openMonitor());
     QTest::keyClick(rig->window, Qt::Key_C, Qt::ShiftModifier);
     QCOMPARE(tools<Calibration>().size(), 1);

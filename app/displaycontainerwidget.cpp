@@ -788,7 +788,7 @@ void DisplayContainerWidget::openInBinaryMode(AfterSwitch what)
 
 bool DisplayContainerWidget::askSwitchToBinary()
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Wrong mode"),
+    QMessageBox box(QMessageBox::Question, tr("Wrong mode"),
                     tr("This option is available in binary mode only. Do you want to switch to "
                        "binary mode?"),
                     QMessageBox::Yes | QMessageBox::Cancel);

@@ -2132,6 +2132,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../../app/displaycontainerwidget.cpp" line="791"/>
+        <source>Wrong mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../../app/displaycontainerwidget.cpp" line="792"/>
         <source>This option is available in binary mode only. Do you want to switch to binary mode?</source>
         <translation type="unfinished"></translation>
@@ -2977,34 +2982,34 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/nmealogwidget.cpp" line="71"/>
+        <location filename="../../app/nmealogwidget.cpp" line="81"/>
         <source>… %1 bytes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/nmealogwidget.cpp" line="103"/>
-        <location filename="../../app/nmealogwidget.cpp" line="134"/>
+        <location filename="../../app/nmealogwidget.cpp" line="115"/>
+        <location filename="../../app/nmealogwidget.cpp" line="146"/>
         <source>Error opening file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/nmealogwidget.cpp" line="103"/>
-        <location filename="../../app/nmealogwidget.cpp" line="134"/>
+        <location filename="../../app/nmealogwidget.cpp" line="115"/>
+        <location filename="../../app/nmealogwidget.cpp" line="146"/>
         <source>Cannot open file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/nmealogwidget.cpp" line="105"/>
+        <location filename="../../app/nmealogwidget.cpp" line="117"/>
         <source>Error writing file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/nmealogwidget.cpp" line="106"/>
+        <location filename="../../app/nmealogwidget.cpp" line="118"/>
         <source>An error occurred while writing the file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/nmealogwidget.cpp" line="124"/>
+        <location filename="../../app/nmealogwidget.cpp" line="136"/>
         <source>Save as</source>
         <translation type="unfinished"></translation>
     </message>

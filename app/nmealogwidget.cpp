@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
@@ -72,23 +73,20 @@ void NMEALogWidget::dataRead(QByteArray in_data, INTERFACE_MODE protocol)
     scheduleFlush();
 }
 
-QString NMEALogWidget::hexText(const QByteArray& chunk)
+QStringList NMEALogWidget::hexLines(const QByteArray& chunk)
 {
-    QString text;
+    QStringList lines;
     int start = 0;
     if (chunk.size() > hexTailBytes) {
         start = chunk.size() - hexTailBytes;
-        text = tr("… %1 bytes").arg(start);
+        lines.append(tr("… %1 bytes").arg(start));
     }
     const QByteArray hex = chunk.mid(start).toHex();
     const int lineChars = 2 * hexLineBytes;
-    text.reserve(text.size() + hex.size() + hex.size() / lineChars + 1);
-    for (int pos = 0; pos < hex.size(); pos += lineChars) {
-        if (!text.isEmpty())
-            text += QLatin1Char('\n');
-        text += QLatin1String(hex.constData() + pos, std::min(lineChars, hex.size() - pos));
-    }
-    return text;
+    lines.reserve(lines.size() + hex.size() / lineChars + 1);
+    for (int pos = 0; pos < hex.size(); pos += lineChars)
+        lines.append(QLatin1String(hex.constData() + pos, std::min(lineChars, hex.size() - pos)));
+    return lines;
 }
 
 void NMEALogWidget::displayData(QByteArray data)
@@ -96,7 +94,7 @@ void NMEALogWidget::displayData(QByteArray data)
     // The links end every read with an empty chunk: it is no data.
     if (data.isEmpty())
         return;
-    pendingHex.append(hexText(data));
+    pendingHex.append(hexLines(data));
     keepLast(pendingHex, ui->editHexFlow->maximumBlockCount());
     byteCounter += data.size();
     counterPending = true;
@@ -179,6 +177,7 @@ void NMEALogWidget::clearWindow()
     ui->editMessages->clear();
     messagesEmpty = true;
     ui->editHexFlow->clear();
+    hexEmpty = true;
     pendingMessages.clear();
     pendingHex.clear();
     counterPending = false;
@@ -194,24 +193,19 @@ void NMEALogWidget::scheduleFlush()
 void NMEALogWidget::flushViews()
 {
     if (!pendingMessages.isEmpty()) {
-        // One block per line whatever the line ends with, so the view's block
-        // limit bounds it; the first line fills the empty block the view starts with.
-        QTextCursor cursor(ui->editMessages->document());
-        cursor.beginEditBlock();
-        cursor.movePosition(QTextCursor::End);
-        for (const QString& line : std::as_const(pendingMessages)) {
-            if (!messagesEmpty)
-                cursor.insertBlock();
-            cursor.insertText(line);
-            messagesEmpty = false;
-        }
-        cursor.endEditBlock();
+        TextWindows::appendLines(ui->editMessages, pendingMessages, messagesEmpty);
         pendingMessages.clear();
         ui->editMessages->moveCursor(QTextCursor::End);
     }
     if (!pendingHex.isEmpty()) {
-        ui->editHexFlow->appendPlainText(pendingHex.join(QLatin1Char('\n')));
+        // Follows the newest bytes only while the view shows the end, so the
+        // user can scroll back and read.
+        QScrollBar* bar = ui->editHexFlow->verticalScrollBar();
+        const bool atEnd = bar->value() >= bar->maximum();
+        TextWindows::appendLines(ui->editHexFlow, pendingHex, hexEmpty);
         pendingHex.clear();
+        if (atEnd)
+            bar->setValue(bar->maximum());
     }
     if (counterPending) {
         counterPending = false;

@@ -39,7 +39,7 @@ public:
 
     bool isWriting() const { return writing; }
     // The hex view's lines for one chunk.
-    static QString hexText(const QByteArray& chunk);
+    static QStringList hexLines(const QByteArray& chunk);
 
 public slots:
     void dataRead(QByteArray in_data, INTERFACE_MODE protocol);
@@ -65,6 +65,7 @@ private:
     double byteCounter = 0;
     int shownMode = 0; // the interface mode whose colour the message view has
     bool messagesEmpty = true;
+    bool hexEmpty = true;
     // A fast receiver sends more lines than a view can lay out one by one:
     // they wait here and reach the views together a moment later.
     QTimer* flushTimer;

@@ -1,5 +1,10 @@
 #include "app/textwindowsupport.h"
 
+#include <QPlainTextEdit>
+#include <QStringList>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QWidget>
 
 #include <algorithm>
@@ -53,6 +58,37 @@ void setStyleSheetIfChanged(QWidget* widget, const QString& styleSheet)
 {
     if (widget->styleSheet() != styleSheet)
         widget->setStyleSheet(styleSheet);
+}
+
+void appendLines(QPlainTextEdit* view, const QStringList& lines, bool& empty)
+{
+    if (lines.isEmpty())
+        return;
+    const int limit = view->maximumBlockCount();
+    const int first = limit > 0 && lines.size() > limit ? lines.size() - limit : 0;
+    const int incoming = lines.size() - first;
+    if (limit > 0 && incoming >= limit) {
+        view->clear();
+        empty = true;
+    }
+
+    QTextDocument* document = view->document();
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    // Positions, not moves: a cursor move lays out the block it starts from.
+    const int excess = empty || limit <= 0 ? 0 : document->blockCount() + incoming - limit;
+    if (excess > 0) {
+        cursor.setPosition(document->findBlockByNumber(excess).position(), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+    cursor.setPosition(document->characterCount() - 1);
+    for (int i = first; i < lines.size(); ++i) {
+        if (!empty)
+            cursor.insertBlock();
+        cursor.insertText(lines.at(i));
+        empty = false;
+    }
+    cursor.endEditBlock();
 }
 
 void disconnectAll(QVector<QMetaObject::Connection>& connections)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVector>
 
+class QPlainTextEdit;
+class QStringList;
 class QWidget;
 
 // Small pieces shared by the text windows of the monitoring display
@@ -23,6 +25,13 @@ QString asSingleLine(QString text);
 // Restyling a widget costs ten times more than comparing the sheets, and the
 // fields are written for every received sentence.
 void setStyleSheetIfChanged(QWidget* widget, const QString& styleSheet);
+
+// Appends the lines to the end of the view, one block each; `empty` tells
+// whether the view holds no line yet (its first block is then filled). The
+// oldest blocks beyond the view's block limit are removed here first: the
+// view's own trimming lays out every block it drops, which costs more than
+// showing the lines.
+void appendLines(QPlainTextEdit* view, const QStringList& lines, bool& empty);
 
 // Undoes the connections a window made to its previous Controller's objects.
 void disconnectAll(QVector<QMetaObject::Connection>& connections);

@@ -116,6 +116,8 @@ private slots:
     void styleSetOnlyWhenModeChanges();
     void oneBlockPerLine();
     void messageViewBounded();
+    void viewsBoundedAcrossUpdates_data();
+    void viewsBoundedAcrossUpdates();
     void hexLines_data();
     void hexLines();
     void largeChunkShowsItsTail();
@@ -239,6 +241,40 @@ void TestNMEALogWidget::messageViewBounded()
     QCOMPARE(shown.size(), 2000);
     QCOMPARE(shown.first(), QStringLiteral("$GPGGA,100"));
     QCOMPARE(shown.last(), QStringLiteral("$GPGGA,2099"));
+}
+
+// Lines arriving in several updates: the oldest go, the order stays, the
+// views hold the newest 2000 whatever the split.
+void TestNMEALogWidget::viewsBoundedAcrossUpdates_data()
+{
+    QTest::addColumn<QVector<int>>("batches");
+    QTest::newRow("1500 then 700") << QVector<int>{1500, 700};
+    QTest::newRow("10 then 2100") << QVector<int>{10, 2100};
+    QTest::newRow("2000 then 1") << QVector<int>{2000, 1};
+    QTest::newRow("1999 then 1") << QVector<int>{1999, 1};
+    QTest::newRow("1 then 1999 then 2000") << QVector<int>{1, 1999, 2000};
+    QTest::newRow("700 a time") << QVector<int>{700, 700, 700, 700};
+}
+
+void TestNMEALogWidget::viewsBoundedAcrossUpdates()
+{
+    QFETCH(QVector<int>, batches);
+    QStringList sentLines;
+    QStringList sentHex;
+    int n = 0;
+    for (int size : batches) {
+        for (int i = 0; i < size; ++i, ++n) {
+            const QByteArray line = "$GPGGA," + QByteArray::number(n);
+            widget->dataRead(line + "\r\n", INTERFACE_NMEA);
+            receive(QByteArray::number(n)); // digits: no line for the message view
+            sentLines << QString::fromLatin1(line);
+            sentHex << QString::fromLatin1(QByteArray::number(n).toHex());
+        }
+        QVERIFY(caughtUp());
+    }
+    const int kept = std::min(n, 2000);
+    QCOMPARE(textBlocks(messages()), sentLines.mid(n - kept));
+    QCOMPARE(textBlocks(hexFlow()), sentHex.mid(n - kept));
 }
 
 void TestNMEALogWidget::hexLines_data()

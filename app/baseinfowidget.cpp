@@ -2,6 +2,7 @@
 
 #include "app/textwindowsupport.h"
 #include "core/controller.h"
+#include "core/latestupdates.h"
 #include "core/parserproxy.h"
 #include "core/readerproxy.h"
 #include "core/sentencehandler.h"
@@ -37,7 +38,8 @@ QString secondsText(double seconds)
 
 } // namespace
 
-BaseInfoWidget::BaseInfoWidget(QWidget* parent) : QWidget(parent), ui(new Ui::BaseInfoWidget)
+BaseInfoWidget::BaseInfoWidget(QWidget* parent)
+    : QWidget(parent), ui(new Ui::BaseInfoWidget), updates(new LatestUpdates(this))
 {
     ui->setupUi(this);
 }
@@ -56,29 +58,28 @@ void BaseInfoWidget::setController(Controller* in_controller)
         ParserProxy* parser = controller->getParserProxy();
         ReaderProxy* link = controller->getReaderProxy();
         using Self = BaseInfoWidget;
-        connections
-            << connect(handler, qOverload<GeoCoordinate>(&SentenceHandler::setCoordinate), this,
-                       &Self::setCoordinate)
-            << connect(handler, &SentenceHandler::setCoordinateLatLon, this,
-                       &Self::setCoordinateLatLon)
-            << connect(handler, &SentenceHandler::setUTC, this, &Self::setUTC)
-            << connect(handler, qOverload<NavDataValue<int>>(&SentenceHandler::setDate), this,
-                       qOverload<NavDataValue<int>>(&Self::setDate))
-            << connect(handler, qOverload<Date>(&SentenceHandler::setDate), this,
-                       qOverload<Date>(&Self::setDate))
-            << connect(handler, &SentenceHandler::setHDOP, this, &Self::setHDOP)
-            << connect(handler, &SentenceHandler::setPDOP, this, &Self::setPDOP)
-            << connect(handler, &SentenceHandler::setVDOP, this, &Self::setVDOP)
-            << connect(handler, &SentenceHandler::setSpeed, this, &Self::setSpeed)
-            << connect(handler, &SentenceHandler::setCourse, this, &Self::setCourse)
-            << connect(handler, &SentenceHandler::setFixMode, this, &Self::setFixMode)
-            << connect(handler, &SentenceHandler::setPositioningSystemMode, this,
-                       &Self::setPositioningSystemMode)
-            << connect(handler, &SentenceHandler::setQuality, this, &Self::setQuality)
-            << connect(parser, &ParserProxy::protocolDefined, this, &Self::protocolDefined)
-            << connect(link, &ReaderProxy::displayTestBaudRate, this, &Self::displayTestBaudRate)
-            << connect(link, &ReaderProxy::displayBaudRateMaster, this,
-                       &Self::displayBaudRateMaster);
+        using S = SentenceHandler;
+        // The fields show the newest values; each sentence redrawing them is wasted.
+        const auto latest = [this, handler](auto signal, auto slot) {
+            connections << updates->connectLatest(handler, signal, this, slot);
+        };
+        latest(qOverload<GeoCoordinate>(&S::setCoordinate), &Self::setCoordinate);
+        latest(&S::setCoordinateLatLon, &Self::setCoordinateLatLon);
+        latest(&S::setUTC, &Self::setUTC);
+        latest(qOverload<NavDataValue<int>>(&S::setDate), qOverload<NavDataValue<int>>(&Self::setDate));
+        latest(qOverload<Date>(&S::setDate), qOverload<Date>(&Self::setDate));
+        latest(&S::setHDOP, &Self::setHDOP);
+        latest(&S::setPDOP, &Self::setPDOP);
+        latest(&S::setVDOP, &Self::setVDOP);
+        latest(&S::setSpeed, &Self::setSpeed);
+        latest(&S::setCourse, &Self::setCourse);
+        latest(&S::setFixMode, &Self::setFixMode);
+        latest(&S::setPositioningSystemMode, &Self::setPositioningSystemMode);
+        latest(&S::setQuality, &Self::setQuality);
+        connections << connect(parser, &ParserProxy::protocolDefined, this, &Self::protocolDefined)
+                    << connect(link, &ReaderProxy::displayTestBaudRate, this, &Self::displayTestBaudRate)
+                    << connect(link, &ReaderProxy::displayBaudRateMaster, this,
+                               &Self::displayBaudRateMaster);
     }
     ui->satelliteTables->setController(in_controller);
 }
@@ -262,6 +263,7 @@ void BaseInfoWidget::displayBaudRateMaster(bool isFound)
 
 void BaseInfoWidget::clearWindow()
 {
+    updates->discard();
     const QList<QLineEdit*> fields = findChildren<QLineEdit*>();
     for (QLineEdit* field : fields) {
         if (field != ui->editProtocol)

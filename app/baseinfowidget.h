@@ -9,6 +9,7 @@
 #include <QVector>
 #include <QWidget>
 
+class LatestUpdates;
 class QLineEdit;
 
 namespace Ui {
@@ -63,4 +64,5 @@ private:
     Ui::BaseInfoWidget* ui;
     QPointer<Controller> controller;
     QVector<QMetaObject::Connection> connections;
+    LatestUpdates* updates;
 };

@@ -1,12 +1,15 @@
 #include "app/coordinateswidget.h"
 
+#include "app/textwindowsupport.h"
 #include "core/controller.h"
+#include "core/latestupdates.h"
 #include "core/sentencehandler.h"
 #include "ui_coordinateswidget.h"
 
 #include <QLineEdit>
 
-CoordinatesWidget::CoordinatesWidget(QWidget* parent) : QWidget(parent), ui(new Ui_CoordinatesWidget)
+CoordinatesWidget::CoordinatesWidget(QWidget* parent)
+    : QWidget(parent), ui(new Ui_CoordinatesWidget), updates(new LatestUpdates(this))
 {
     ui->setupUi(this);
 }
@@ -20,40 +23,34 @@ void CoordinatesWidget::setModel(Model*) {}
 
 void CoordinatesWidget::setController(Controller* in_controller)
 {
-    if (controller)
-        connectHandler(false);
+    TextWindows::disconnectAll(connections);
     controller = in_controller;
-    if (controller)
-        connectHandler(true);
-}
-
-void CoordinatesWidget::connectHandler(bool connectIt)
-{
+    if (!controller)
+        return;
     SentenceHandler* handler = controller->getSentenceHandler();
-    const auto bind = [&](auto signal, auto slot) {
-        if (connectIt)
-            connect(handler, signal, this, slot, Qt::UniqueConnection);
-        else
-            disconnect(handler, signal, this, slot);
+    // The fields show the newest values; each record redrawing them is wasted.
+    const auto latest = [this, handler](auto signal, auto slot) {
+        connections << updates->connectLatest(handler, signal, this, slot);
     };
     using S = SentenceHandler;
     using W = CoordinatesWidget;
-    bind(&S::setCoordReceiver, &W::setCoordReceiver);
-    bind(&S::setCoordBS, &W::setCoordBS);
-    bind(&S::setSpeedECEF, &W::setSpeedECEF);
-    bind(&S::setSpeedENU, &W::setSpeedENU);
-    bind(&S::setTotalSA, &W::setTotalSA);
-    bind(&S::setARF, &W::setARF);
-    bind(&S::setAge, &W::setAge);
-    bind(&S::setClmb, &W::setClmb);
-    bind(&S::setStdCoordECEF, &W::setStdCoordECEF);
-    bind(&S::setStdSpeedECEF, &W::setStdSpeedECEF);
-    bind(&S::setStdCoordENU, &W::setStdCoordENU);
-    bind(&S::setReceiverCoordLLA, &W::setReceiverCoordLLA);
+    latest(&S::setCoordReceiver, &W::setCoordReceiver);
+    latest(&S::setCoordBS, &W::setCoordBS);
+    latest(&S::setSpeedECEF, &W::setSpeedECEF);
+    latest(&S::setSpeedENU, &W::setSpeedENU);
+    latest(&S::setTotalSA, &W::setTotalSA);
+    latest(&S::setARF, &W::setARF);
+    latest(&S::setAge, &W::setAge);
+    latest(&S::setClmb, &W::setClmb);
+    latest(&S::setStdCoordECEF, &W::setStdCoordECEF);
+    latest(&S::setStdSpeedECEF, &W::setStdSpeedECEF);
+    latest(&S::setStdCoordENU, &W::setStdCoordENU);
+    latest(&S::setReceiverCoordLLA, &W::setReceiverCoordLLA);
 }
 
 void CoordinatesWidget::clearWindow()
 {
+    updates->discard();
     for (QLineEdit* field : findChildren<QLineEdit*>())
         field->clear();
 }

@@ -4,10 +4,13 @@
 #include "core/navigationtypes.h"
 
 #include <QHash>
+#include <QMetaObject>
 #include <QPointer>
+#include <QVector>
 #include <QWidget>
 
 class Controller;
+class LatestUpdates;
 class QLineEdit;
 class Ui_CoordinatesWidget;
 
@@ -45,7 +48,6 @@ private slots:
 
 private:
     enum class Kind { Position, Velocity };
-    void connectHandler(bool connectIt);
     void showStatus(QLineEdit* field, Kind kind, const NavDataValue<int>& sts);
     void showTriple(QLineEdit* const (&fields)[3], const Coordinates& value, int decimals);
     void showNumber(QLineEdit* field, bool valid, double value, int decimals);
@@ -57,4 +59,6 @@ private:
     Ui_CoordinatesWidget* ui;
     QPointer<Controller> controller;
     QHash<QLineEdit*, bool> blackFields; // the colour each coloured field has now
+    QVector<QMetaObject::Connection> connections;
+    LatestUpdates* updates;
 };

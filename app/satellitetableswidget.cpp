@@ -2,6 +2,7 @@
 
 #include "app/textwindowsupport.h"
 #include "core/controller.h"
+#include "core/latestupdates.h"
 #include "core/sentencehandler.h"
 #include "ui_satellitetableswidget.h"
 
@@ -19,7 +20,7 @@ const QString kStaleStyle = QStringLiteral("color: gray");
 } // namespace
 
 SatelliteTablesWidget::SatelliteTablesWidget(QWidget* parent)
-    : QWidget(parent), ui(new Ui::SatelliteTablesWidget)
+    : QWidget(parent), ui(new Ui::SatelliteTablesWidget), updates(new LatestUpdates(this))
 {
     ui->setupUi(this);
 
@@ -58,10 +59,15 @@ void SatelliteTablesWidget::setController(Controller* in_controller)
     if (!controller)
         return;
     SentenceHandler* handler = controller->getSentenceHandler();
+    // The tables redraw for each system's list; the newest list of each
+    // system is enough. The used numbers are only kept and are cheap.
     connections << connect(handler, &SentenceHandler::setUsedSatellites, this,
                            &SatelliteTablesWidget::setUsedSatellites)
-                << connect(handler, &SentenceHandler::setSatellites, this,
-                           &SatelliteTablesWidget::setSatellites);
+                << connect(handler, &SentenceHandler::setSatellites, updates,
+                           [this](SatNavSysEnum navSys, QVector<SatelliteInfo> info) {
+                               // One kind per system: nothing else goes through here.
+                               updates->post(int(navSys), [this, navSys, info] { setSatellites(navSys, info); });
+                           });
 }
 
 void SatelliteTablesWidget::setModel(Model*) {}
@@ -184,6 +190,7 @@ void SatelliteTablesWidget::setSatellites(SatNavSysEnum navSys, QVector<Satellit
 
 void SatelliteTablesWidget::deleteInfo()
 {
+    updates->discard();
     for (auto it = models.constBegin(); it != models.constEnd(); ++it) {
         it.value()->clear();
         QLabel* counter = counters.value(it.key());

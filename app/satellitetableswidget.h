@@ -11,6 +11,7 @@
 #include <QVector>
 #include <QWidget>
 
+class LatestUpdates;
 class QLabel;
 class QStandardItemModel;
 class QTableView;
@@ -56,4 +57,5 @@ private:
     QMap<SatNavSysEnum, QLabel*> counters;
     QMap<SatNavSysEnum, QSet<int>> usedSatellites;
     QVector<QMetaObject::Connection> connections;
+    LatestUpdates* updates;
 };

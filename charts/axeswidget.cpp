@@ -1,6 +1,7 @@
 #include "charts/axeswidget.h"
 
 #include "core/controller.h"
+#include "core/latestupdates.h"
 #include "core/model.h"
 #include "core/sentencehandler.h"
 #include "ui_axeswidget.h"
@@ -19,7 +20,8 @@ constexpr double kMaxAngle = 1e6;
 
 } // namespace
 
-AxesWidget::AxesWidget(QWidget* parent) : QWidget(parent), ui(new Ui::AxesWidget)
+AxesWidget::AxesWidget(QWidget* parent)
+    : QWidget(parent), ui(new Ui::AxesWidget), updates(new LatestUpdates(this))
 {
     ui->setupUi(this);
     courseCaption.setCaption(tr("Course:") + QLatin1Char(' '));
@@ -77,13 +79,15 @@ void AxesWidget::setController(Controller* in_controller)
     if (!controller)
         return;
     SentenceHandler* handler = controller->getSentenceHandler();
+    // The figures turn to the newest angles; turning them for every record is wasted.
+    using S = SentenceHandler;
     connections = {
-        connect(handler, &SentenceHandler::setRoll, this, &AxesWidget::rollChanged),
-        connect(handler, &SentenceHandler::setPitch, this, &AxesWidget::pitchChanged),
-        connect(handler, &SentenceHandler::setYaw, this, &AxesWidget::yawChanged),
-        connect(handler, &SentenceHandler::setCoordSA, this, &AxesWidget::coordSAChanged),
-        connect(handler, &SentenceHandler::setCoordMA, this, &AxesWidget::coordMAChanged),
-        connect(handler, &SentenceHandler::posStsChangedInAxes, this, &AxesWidget::posStsChangedInAxes),
+        updates->connectLatest(handler, &S::setRoll, this, &AxesWidget::rollChanged),
+        updates->connectLatest(handler, &S::setPitch, this, &AxesWidget::pitchChanged),
+        updates->connectLatest(handler, &S::setYaw, this, &AxesWidget::yawChanged),
+        updates->connectLatest(handler, &S::setCoordSA, this, &AxesWidget::coordSAChanged),
+        updates->connectLatest(handler, &S::setCoordMA, this, &AxesWidget::coordMAChanged),
+        updates->connectLatest(handler, &S::posStsChangedInAxes, this, &AxesWidget::posStsChangedInAxes),
     };
 }
 
@@ -238,6 +242,7 @@ void AxesWidget::posStsChangedInAxes(NavDataValue<int> posSts)
 
 void AxesWidget::clearWindow()
 {
+    updates->discard();
     for (FigureState& f : figures)
         f.caption->setValue(QString());
     const auto edits = findChildren<QLineEdit*>();

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 class Controller;
+class LatestUpdates;
 class Model;
 class QPropertyAnimation;
 class QLineEdit;
@@ -94,4 +95,5 @@ private:
     Coordinates coordSA;
     Coordinates coordMA;
     QVector<QMetaObject::Connection> connections;
+    LatestUpdates* updates;
 };

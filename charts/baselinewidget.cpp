@@ -1,6 +1,7 @@
 #include "charts/baselinewidget.h"
 
 #include "core/controller.h"
+#include "core/latestupdates.h"
 #include "core/model.h"
 #include "core/sentencehandler.h"
 #include "core/wgs84.h"
@@ -24,7 +25,8 @@ bool isRealPosition(const GeoCoordinate& p)
 
 } // namespace
 
-BaseLineWidget::BaseLineWidget(QWidget* parent) : QWidget(parent), ui(new Ui::BaseLineWidget)
+BaseLineWidget::BaseLineWidget(QWidget* parent)
+    : QWidget(parent), ui(new Ui::BaseLineWidget), updates(new LatestUpdates(this))
 {
     ui->setupUi(this);
     azimuthCaption.setCaption(tr("Azimuth:") + QLatin1Char(' '));
@@ -62,10 +64,11 @@ void BaseLineWidget::setController(Controller* in_controller)
     if (!controller)
         return;
     SentenceHandler* handler = controller->getSentenceHandler();
+    // The line follows the newest positions; redrawing it for every record is wasted.
     connections = {
-        connect(handler, qOverload<GeoCoordinate>(&SentenceHandler::setCoordinate), this,
-                &BaseLineWidget::receiverCoordinatesChanged),
-        connect(handler, &SentenceHandler::setCoordBS, this, &BaseLineWidget::setCoordBS),
+        updates->connectLatest(handler, qOverload<GeoCoordinate>(&SentenceHandler::setCoordinate), this,
+                               &BaseLineWidget::receiverCoordinatesChanged),
+        updates->connectLatest(handler, &SentenceHandler::setCoordBS, this, &BaseLineWidget::setCoordBS),
     };
 }
 
@@ -111,6 +114,7 @@ void BaseLineWidget::setCoordBS(Coordinates coordBS, NavDataValue<int>)
 
 void BaseLineWidget::clearWindow()
 {
+    updates->discard();
     baseStation = GeoCoordinate(false);
     receiverCurrent = false;
     updateBaseLine();

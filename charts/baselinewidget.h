@@ -11,6 +11,7 @@
 #include <QWidget>
 
 class Controller;
+class LatestUpdates;
 class Model;
 
 namespace Ui {
@@ -72,4 +73,5 @@ private:
     bool current = false;
     QMetaObject::Connection modelConnection;
     QVector<QMetaObject::Connection> connections;
+    LatestUpdates* updates;
 };

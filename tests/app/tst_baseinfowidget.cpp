@@ -400,6 +400,7 @@ void TestBaseInfoWidget::nullControllerStopsUpdates()
     emit handler->setDate(NavDataValue<int>(40506));
     emit handler->setCoordinate(GeoCoordinate(1.0, HEMISPHERE_NORTH, 2.0, HEMISPHERE_EAST, 3.0));
     emit handler->setSatellites(NAV_SYS_GPS, {SatelliteInfo()});
+    QVERIFY(updatesShown(widget));
     QCOMPARE(text("editHDOP"), QStringLiteral("1.5"));
     QCOMPARE(text("editDate"), QStringLiteral("04.05.06"));
     QCOMPARE(text("editAltitude"), GeoCoordinate(0, 0, 3.0).altitudeToString());
@@ -411,6 +412,7 @@ void TestBaseInfoWidget::nullControllerStopsUpdates()
     emit handler->setSatellites(NAV_SYS_GPS, {});
     emit controller.getParserProxy()->protocolDefined(INTERFACE_NMEA);
     controller.getReaderProxy()->reportTestBaudRate(-1);
+    QVERIFY(updatesShown(widget)); // anything still connected would show now
     QCOMPARE(text("editHDOP"), QStringLiteral("1.5"));
     QCOMPARE(text("editProtocol"), QString());
     QCOMPARE(gps->styleSheet(), kBlack);

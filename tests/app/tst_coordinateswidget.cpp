@@ -1,7 +1,10 @@
 #include "app/coordinateswidget.h"
+#include "core/latestupdates.h"
 #include "chartwindowrig.h"
 #include "support/payloadbuilder.h"
+#include "support/textviewprobes.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -31,6 +34,8 @@ private slots:
     void velocityStatusTexts_data();
     void velocityStatusTexts();
     void singleValues();
+    void fastStreamShowsTheNewestAtAPace();
+    void clearDropsWaitingValues();
     void clearKeepsColours();
     void styleSetOnlyWhenTheColourChanges();
     void secondControllerReplacesTheFirst();
@@ -62,7 +67,7 @@ bool TestCoordinatesWidget::send(quint8 id, const QByteArray& payload)
 {
     const int before = rig->lines.count();
     rig->receiver().sendNavigationFrame(id, payload);
-    return waitUntil([&] { return rig->lines.count() > before; });
+    return waitUntil([&] { return rig->lines.count() > before; }) && updatesShown(window.get());
 }
 
 void TestCoordinatesWidget::validThenInvalidValues_data()
@@ -169,6 +174,7 @@ void TestCoordinatesWidget::singleValues()
     emit handler->setARF(NavDataValue<float>(3.5f));
     emit handler->setAge(NavDataValue<int>(-12));
     emit handler->setClmb(NavDataValue<double>(-0.456));
+    QVERIFY(updatesShown(window.get()));
     QCOMPARE(field("editTotalSA")->text(), QString("-3"));
     QCOMPARE(field("editARF")->text(), QString("3.50"));
     QCOMPARE(field("editAgeBS")->text(), QString("-12"));
@@ -177,9 +183,44 @@ void TestCoordinatesWidget::singleValues()
     emit handler->setARF(NavDataValue<float>());
     emit handler->setAge(NavDataValue<int>());
     emit handler->setClmb(NavDataValue<double>());
+    QVERIFY(updatesShown(window.get()));
     for (const char* name : {"editTotalSA", "editARF", "editAgeBS", "editReceiverSpeed_ENU_clmb"})
         QCOMPARE(field(name)->styleSheet(), QString("color: gray"));
     QCOMPARE(field("editTotalSA")->text(), QString("-3"));
+}
+
+// 40 records a second for a second: the field is redrawn a few times, not for
+// each record, and ends on the newest value.
+void TestCoordinatesWidget::fastStreamShowsTheNewestAtAPace()
+{
+    QSignalSpy redraws(field("editReceiverCoord_ECEF_x"), &QLineEdit::textChanged);
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 1; i <= 40; ++i) {
+        rig->receiver().sendNavigationFrame(17, vectorPayload(i, 2, 3, 4));
+        QTest::qWait(25);
+    }
+    const qint64 streamed = clock.elapsed();
+    QVERIFY(waitUntil([&] { return rig->lines.count() >= 40; }));
+    QVERIFY(updatesShown(window.get()));
+    QCOMPARE(field("editReceiverCoord_ECEF_x")->text(), QString("40.0000"));
+    const int most = int(streamed / LatestUpdates::defaultIntervalMs) + 2;
+    QVERIFY2(redraws.count() <= most,
+             qPrintable(QString("%1 redraws in %2 ms").arg(redraws.count()).arg(streamed)));
+}
+
+// What waits to be shown belongs to the time before the clear.
+void TestCoordinatesWidget::clearDropsWaitingValues()
+{
+    SentenceHandler* handler = rig->handler();
+    emit handler->setTotalSA(NavDataValue<int>(5));
+    emit handler->setTotalSA(NavDataValue<int>(6));
+    QMetaObject::invokeMethod(window.get(), "clearWindow");
+    QTest::qWait(2 * LatestUpdates::defaultIntervalMs);
+    QCOMPARE(field("editTotalSA")->text(), QString());
+    emit handler->setTotalSA(NavDataValue<int>(7));
+    QVERIFY(updatesShown(window.get()));
+    QCOMPARE(field("editTotalSA")->text(), QString("7"));
 }
 
 void TestCoordinatesWidget::clearKeepsColours()

@@ -9,6 +9,7 @@
 #include "core/model.h"
 #include "core/sentencehandler.h"
 #include "monitorrig.h"
+#include "support/textviewprobes.h"
 #include "replay/server.h"
 
 #include <QApplication>
@@ -204,6 +205,7 @@ void TestEndToEnd::replayedSampleReachesTheMonitor()
     };
     // What the general information window shows of that epoch; the tables count
     // the used satellites of GSA over the distinct satellites of GSV.
+    QVERIFY(updatesShown(shownDisplay()));
     QCOMPARE(text("editUTC"), QString("09:30:01"));
     QCOMPARE(text("editDate"), QString("14.05.24"));
     QCOMPARE(text("editLatitude"), QString::fromUtf8("48° 7' 2.305698\" N"));

@@ -596,6 +596,7 @@ void TestNMEALogWidget::recordedLogs()
         QVERIFY2(block.size() <= 64, qPrintable(block));
     QVERIFY(recording());
 
+    QVERIFY(updatesShown(&info));
     const auto field = [&](const char* object) { return info.findChild<QLineEdit*>(object); };
     QCOMPARE(field("editUTC")->text(), utc);
     if (lastPosition.isValid()) {
@@ -649,6 +650,7 @@ void TestNMEALogWidget::binaryStream()
         QVERIFY(!line.startsWith(QLatin1String("Debug"), Qt::CaseInsensitive));
     QCOMPARE(messages()->styleSheet(), QStringLiteral("color: #0000CD;"));
 
+    QVERIFY(updatesShown(&info));
     auto* gps = info.findChild<QTableView*>("tableGPS")->model();
     QCOMPARE(gps->rowCount(), 2);
     QCOMPARE(gps->index(0, 0).data().toString(), QStringLiteral("\u2713"));

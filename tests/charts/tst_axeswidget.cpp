@@ -10,6 +10,7 @@
 #include "chartcheck.h"
 #include "controllerrig.h"
 #include "support/payloadbuilder.h"
+#include "support/textviewprobes.h"
 #include "support/waituntil.h"
 
 #include <QGraphicsScene>
@@ -255,6 +256,7 @@ void TestAxesWidget::antennasAndBaseLine()
     QCOMPARE(rig.style("editSAz"), QStringLiteral("color: black"));
     // Master antenna lost: the length empties and greys, the slave stays black.
     emit rig.controller.getSentenceHandler()->setCoordMA(Coordinates());
+    QVERIFY(updatesShown(&rig.window));
     QCOMPARE(rig.text("editLenghtBL"), QString());
     QCOMPARE(rig.style("editLenghtBL"), QStringLiteral("color: gray"));
     QCOMPARE(rig.style("editMAx"), QStringLiteral("color: gray"));
@@ -266,6 +268,7 @@ void TestAxesWidget::antennasAndBaseLine()
     rig.receiver.sendNavigationFrame(29, hvectPayload(Coordinates(1, 2, 3),
                                                       Coordinates(4, 6, std::numeric_limits<double>::infinity())));
     QVERIFY(waitUntil([&] { return slaves.count() == 2; }));
+    QVERIFY(updatesShown(&rig.window));
     QCOMPARE(rig.style("editSAx"), QStringLiteral("color: black"));
     QCOMPARE(rig.style("editMAz"), QStringLiteral("color: gray"));
     QCOMPARE(rig.text("editSAx"), QStringLiteral("1.000"));
@@ -282,6 +285,7 @@ void TestAxesWidget::clearWindowKeepsFigures()
     rig.receiver.sendNavigationFrame(29, hvectPayload(Coordinates(1, 2, 3), Coordinates(4, 6, 3)));
     QVERIFY(waitUntil([&] { return !rig.text("editLenghtBL").isEmpty(); }));
     emit rig.controller.getSentenceHandler()->setRoll(NavDataValue<double>());
+    QVERIFY(updatesShown(&rig.window));
     rig.window.clearWindow();
     for (AxesWidget::Figure f : {AxesWidget::COURSE, AxesWidget::ROLL, AxesWidget::PITCH})
         QCOMPARE(rig.window.captionItem(f)->valueText(), QString());

@@ -1,8 +1,13 @@
 #include "support/textviewprobes.h"
 
+#include "core/latestupdates.h"
+#include "support/waituntil.h"
+
 #include <QEvent>
 #include <QPlainTextEdit>
 #include <QTextBlock>
+
+#include <algorithm>
 
 QStringList textBlocks(const QPlainTextEdit* view)
 {
@@ -25,4 +30,15 @@ bool StyleChangeCounter::eventFilter(QObject*, QEvent* event)
     if (event->type() == QEvent::StyleChange)
         ++count;
     return false;
+}
+
+bool updatesShown(const QObject* window, int timeoutMs)
+{
+    const QList<LatestUpdates*> paced = window->findChildren<LatestUpdates*>();
+    return waitUntil(
+        [&paced] {
+            return std::none_of(paced.cbegin(), paced.cend(),
+                                [](const LatestUpdates* updates) { return updates->isPending(); });
+        },
+        timeoutMs);
 }

@@ -119,7 +119,7 @@ void BaseInfoWidget::setFieldValid(QLineEdit* field, bool valid)
 void BaseInfoWidget::showValue(QLineEdit* field, bool valid, const QString& text)
 {
     if (valid)
-        field->setText(text);
+        TextWindows::showFromStart(field, text);
     setFieldValid(field, valid);
 }
 

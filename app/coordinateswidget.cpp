@@ -66,8 +66,7 @@ void CoordinatesWidget::setColour(QLineEdit* field, bool black)
 
 void CoordinatesWidget::showText(QLineEdit* field, const QString& text)
 {
-    if (field->text() != text)
-        field->setText(text);
+    TextWindows::showFromStart(field, text);
     setColour(field, true);
 }
 

@@ -1,5 +1,6 @@
 #include "app/textwindowsupport.h"
 
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <QTextBlock>
@@ -89,6 +90,14 @@ void appendLines(QPlainTextEdit* view, const QStringList& lines, bool& empty)
         empty = false;
     }
     cursor.endEditBlock();
+}
+
+void showFromStart(QLineEdit* field, const QString& text)
+{
+    if (field->text() == text)
+        return;
+    field->setText(text);
+    field->setCursorPosition(0);
 }
 
 void disconnectAll(QVector<QMetaObject::Connection>& connections)

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVector>
 
+class QLineEdit;
 class QPlainTextEdit;
 class QStringList;
 class QWidget;
@@ -32,6 +33,10 @@ void setStyleSheetIfChanged(QWidget* widget, const QString& styleSheet);
 // view's own trimming lays out every block it drops, which costs more than
 // showing the lines.
 void appendLines(QPlainTextEdit* view, const QStringList& lines, bool& empty);
+
+// Puts the text in a field when it differs, showing its start: a field too
+// narrow for it shows degrees before seconds, not the end of the line.
+void showFromStart(QLineEdit* field, const QString& text);
 
 // Undoes the connections a window made to its previous Controller's objects.
 void disconnectAll(QVector<QMetaObject::Connection>& connections);

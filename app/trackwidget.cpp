@@ -1,6 +1,7 @@
 #include "app/trackwidget.h"
 
 #include "app/displaysettingswidget.h"
+#include "app/textwindowsupport.h"
 #include "core/controller.h"
 #include "core/sentencehandler.h"
 #include "ui_trackwidget.h"
@@ -131,9 +132,9 @@ void TrackWidget::showRow(QLineEdit* const (&fields)[3], const GeoCoordinate& po
         return;
     }
     const int format = ui->cBoxTypeDergees->currentIndex();
-    fields[0]->setText(position.formatLatitude(format));
-    fields[1]->setText(position.formatLongitude(format));
-    fields[2]->setText(position.formatAltitude());
+    TextWindows::showFromStart(fields[0], position.formatLatitude(format));
+    TextWindows::showFromStart(fields[1], position.formatLongitude(format));
+    TextWindows::showFromStart(fields[2], position.formatAltitude());
     for (QLineEdit* field : fields)
         setColour(field, true);
 }

@@ -56,6 +56,7 @@ private slots:
     void staleTimes();
     void coordinateInvalidKeepsTextGrey();
     void latLonLeavesAltitude();
+    void narrowFieldsShowTheStart();
     void dates_data();
     void dates();
     void numbers();
@@ -184,6 +185,21 @@ void TestBaseInfoWidget::latLonLeavesAltitude()
     QCOMPARE(style("editLongitude"), kGray);
     QCOMPARE(style("editAltitude"), kBlack);
     QCOMPARE(text("editLatitude"), other.latitudeToString());
+}
+
+// A window narrower than a latitude shows its degrees, not only its seconds.
+void TestBaseInfoWidget::narrowFieldsShowTheStart()
+{
+    widget->resize(200, 400);
+    widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(widget));
+    const GeoCoordinate position(48.1173, HEMISPHERE_NORTH, 11.5167, HEMISPHERE_EAST, 567.0);
+    widget->setCoordinate(position);
+    QLineEdit* latitude = field("editLatitude");
+    QCOMPARE(latitude->text(), position.latitudeToString());
+    QVERIFY(latitude->fontMetrics().horizontalAdvance(latitude->text()) > latitude->width());
+    QCOMPARE(latitude->cursorPosition(), 0);
+    QCOMPARE(field("editLongitude")->cursorPosition(), 0);
 }
 
 void TestBaseInfoWidget::dates_data()

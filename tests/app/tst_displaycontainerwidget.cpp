@@ -691,7 +691,9 @@ void TestDisplayContainerWidget::cancelledSearchReportsNothingFound()
 void TestDisplayContainerWidget::secondSearchRequestReusesTheBusyBox()
 {
     MonitorRig rig;
-    rig.receiver->setBehaviour(MSG_CONFIGURATION, 0, Behaviour::Late, 400);
+    // Late, but well inside the probe's 500 ms time-out even under load: the
+    // second request comes while the search runs however fast it answers.
+    rig.receiver->setBehaviour(MSG_CONFIGURATION, 0, Behaviour::Late, 150);
     QVERIFY(rig.connectTcp());
     rig.openWindow(true, INTERFACE_NMEA);
     QVERIFY(waitUntil([&] { return !openLoaders(rig.window).isEmpty(); }));

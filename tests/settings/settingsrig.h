@@ -111,13 +111,30 @@ public:
     {
         return waitUntil([&] { return hasFrame(type, subId); }, timeoutMs);
     }
-    // Everything queued so far has gone out once a link check queued now
-    // reaches the receiver: the engine sends in queue order.
+    // Everything queued so far has been sent and answered, and nothing is in
+    // flight, once a link check queued last has been acknowledged. A reply
+    // still on its way when the test goes on typing would have to beat its
+    // time-out (300 ms for the link check) while the test holds the event
+    // loop; under load it does not, and the engine then credits it to the
+    // next command. The page repaints before the link check goes out, since
+    // a repaint under load can outlast that time-out too.
     bool barrier(int timeoutMs = 10000)
     {
+        if (!waitUntil([&] { return engine()->queuedRequests().isEmpty(); }, timeoutMs))
+            return false;
+        QCoreApplication::processEvents();
+        bool acknowledged = false;
+        const auto connection = QObject::connect(
+            engine(), &BinaryConfigurator::requestCompleted,
+            [&acknowledged](QPair<MsgType, unsigned char> request) {
+                if (request.first == MSG_CONFIGURATION && request.second == 1)
+                    acknowledged = true;
+            });
         const int before = countOf(3, 1);
         engine()->requestLinkCheck();
-        return waitUntil([&] { return countOf(3, 1) > before; }, timeoutMs);
+        const bool done = waitUntil([&] { return acknowledged && countOf(3, 1) > before; }, timeoutMs);
+        QObject::disconnect(connection);
+        return done;
     }
 
     QTemporaryDir workDir;

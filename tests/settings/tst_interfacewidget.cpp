@@ -95,6 +95,7 @@ private:
         return page->findChild<QComboBox*>(QString::fromLatin1(name));
     }
     void choose(const char* name, int data) { combo(name)->setCurrentIndex(combo(name)->findData(data)); }
+    bool waitForEveryValue();
     void typeBaud(const char* name, const QString& text);
     void changeEverything();
     void clickSave();
@@ -121,12 +122,27 @@ void TestInterfaceWidget::cleanup()
 InterfaceWidget* TestInterfaceWidget::openPage(QWidget* parent)
 {
     page = new InterfaceWidget(parent);
-    rig->bindPage(page.data());
+    // Shown and painted first, as the settings window does: the first paint
+    // is slow, and under load it would hold the first get past its time-out.
     page->show();
+    if (!QTest::qWaitForWindowExposed(page.data()))
+        qWarning("the page was not shown");
+    QCoreApplication::processEvents();
+    rig->bindPage(page.data());
     if (!rig->barrier())
         qWarning("the page's gets did not go out");
     rig->receiver.clearReceivedFrames();
     return page;
+}
+
+// The page's last get has been answered (the receiver reports the box
+// ticked): nothing is in flight while the test types, and no value that comes
+// late overwrites what it chose.
+bool TestInterfaceWidget::waitForEveryValue()
+{
+    return waitUntil([&] {
+        return page->findChild<QCheckBox*>(QStringLiteral("chBoxNavDate2MasterChannel"))->isChecked();
+    });
 }
 
 void TestInterfaceWidget::typeBaud(const char* name, const QString& text)
@@ -281,7 +297,7 @@ void TestInterfaceWidget::masterBaudRateOnSerialLinkFollowsTheReceiver()
     page = new InterfaceWidget(nullptr);
     rig->bindPage(page.data());
     QVERIFY(waitUntil([&] { return line.log.contains(QStringLiteral("18@115200")); }));
-    QVERIFY(waitUntil([&] { return page->findChild<QCheckBox*>(QStringLiteral("chBoxNavDate2MasterChannel"))->isChecked(); }));
+    QVERIFY(waitForEveryValue());
     QCOMPARE(pty.slaveBaudRate(), 115200);
     line.log.clear();
 
@@ -349,7 +365,7 @@ void TestInterfaceWidget::failedMasterSet()
     line.values.insert(3, le<quint32>(19200));
     page = new InterfaceWidget(nullptr);
     rig->bindPage(page.data());
-    QVERIFY(waitUntil([&] { return combo("comBoxSsrChannel")->currentIndex() >= 0; }));
+    QVERIFY(waitForEveryValue());
     choose("comBoxMasterChannel", 2);
     choose("comBoxNavDataFormat", 1);
     line.refused.insert(134);
@@ -437,7 +453,7 @@ void TestInterfaceWidget::saveTwiceNeverSendsTwoSetsAtOnce()
     ModalBoxAnswerer boxes;
     page = new InterfaceWidget(nullptr);
     rig->bindPage(page.data());
-    QVERIFY(waitUntil([&] { return combo("comBoxSsrChannel")->currentIndex() >= 0; }));
+    QVERIFY(waitForEveryValue());
     line.log.clear();
     typeBaud("comBoxUart1", QStringLiteral("230400"));
     choose("comBoxRtcmChannel", 2);

@@ -4,6 +4,7 @@
 
 #include "core/commandframe.h"
 #include "core/kvxbinaryparser.h"
+#include "benchrecords.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -18,37 +19,13 @@ QByteArray frame(quint8 type, quint8 id, const QByteArray& payload)
     return buildFrame(buildFrameBody(type, id, payload));
 }
 
-QByteArray randomBytes(QRandomGenerator& random, int size)
-{
-    QByteArray bytes(size, '\0');
-    for (char& b : bytes)
-        b = char(random.bounded(256));
-    return bytes;
-}
-
-// One second of a busy receiver: every record once, each status byte set so
-// that the values are valid, and a satellite set of 40 satellites.
+// One second of a busy receiver: every record once and a satellite set of 40
+// satellites.
 QByteArray epoch(QRandomGenerator& random)
 {
-    static const int sizes[] = {17, 29, 29, 29, 45, 71, 29, 0, 72, 42, 0, 29, 40, 64, 29, 29};
     QByteArray out;
-    for (int id = 16; id <= 31; ++id) {
-        QByteArray payload;
-        if (id == 23 || id == 26) {
-            const int entrySize = id == 23 ? 8 : 10;
-            for (int i = 0; i < 40; ++i) {
-                QByteArray entry = randomBytes(random, entrySize);
-                entry[0] = char(i % 6);
-                payload += entry;
-            }
-        } else {
-            payload = randomBytes(random, sizes[id - 16]);
-            for (int i = 4; i < 8 && i < payload.size(); ++i)
-                payload[i] = 4; // statuses of the records that start with them
-            payload[payload.size() - 1] = 4;
-        }
-        out += frame(1, quint8(id), payload);
-    }
+    for (const auto& record : epochRecords(random, 40))
+        out += frame(1, record.first, record.second);
     out += frame(1, 2, "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n");
     out += frame(0, 2, randomBytes(random, 12));
     out += frame(2, 0, randomBytes(random, 600));

@@ -14,6 +14,7 @@
 #include "core/readerproxy.h"
 #include "core/sentencehandler.h"
 #include "support/fakereceiver.h"
+#include "benchrecords.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,37 +36,11 @@ namespace {
 constexpr int kEpochsPerSecond = 40;
 constexpr int kSatellites = 60;
 
-QByteArray randomBytes(QRandomGenerator& random, int size)
-{
-    QByteArray bytes(size, '\0');
-    for (char& b : bytes)
-        b = char(random.bounded(256));
-    return bytes;
-}
-
-// Every record once, each status byte set so that the values count as valid.
 QByteArray binaryRecords(QRandomGenerator& random)
 {
-    static const int sizes[] = {17, 29, 29, 29, 45, 71, 29, 0, 72, 42, 0, 29, 40, 64, 29, 29};
     QByteArray out;
-    for (int id = 16; id <= 31; ++id) {
-        QByteArray payload;
-        if (id == 23 || id == 26) {
-            const int entrySize = id == 23 ? 8 : 10;
-            for (int i = 0; i < kSatellites; ++i) {
-                QByteArray entry = randomBytes(random, entrySize);
-                entry[0] = char(i % 6);
-                entry[1] = char(1 + i / 6);
-                payload += entry;
-            }
-        } else {
-            payload = randomBytes(random, sizes[id - 16]);
-            for (int i = 4; i < 8 && i < payload.size(); ++i)
-                payload[i] = 4;
-            payload[payload.size() - 1] = 4;
-        }
-        out += FakeReceiver::frame(1, quint8(id), payload);
-    }
+    for (const auto& record : epochRecords(random, kSatellites))
+        out += FakeReceiver::frame(1, record.first, record.second);
     return out;
 }
 

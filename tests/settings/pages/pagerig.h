@@ -7,7 +7,12 @@
 #include "support/fakereceiver.h"
 #include "support/waituntil.h"
 
+#include <QCheckBox>
+#include <QPushButton>
 #include <QVector>
+#include <QtTest>
+
+#include <memory>
 
 // The real Controller on a loopback TCP link to a fake receiver, in the binary
 // interface mode: what a settings page talks to in the program.
@@ -86,4 +91,32 @@ public:
 
     FakeReceiver receiver;
     Controller* controller;
+};
+
+// What a page test holds: the rig, the page under test, and what the user does
+// with the page.
+template<typename Page>
+class PageFixture
+{
+protected:
+    template<typename T>
+    T* child(const char* name) const { return page->template findChild<T*>(QString::fromLatin1(name)); }
+    QCheckBox* box(const char* name) const { return child<QCheckBox>(name); }
+    void clickSave() { QTest::mouseClick(child<QPushButton>("btnSave"), Qt::LeftButton); }
+    // Binds the page and waits until its reads are answered.
+    void bindAndRead()
+    {
+        page->setController(rig->controller);
+        page->refresh();
+        QVERIFY(rig->settle());
+    }
+    // The page as the user finds it, with the frames of its reads forgotten.
+    void open()
+    {
+        bindAndRead();
+        rig->receiver.clearReceivedFrames();
+    }
+
+    std::unique_ptr<PageRig> rig;
+    std::unique_ptr<Page> page;
 };

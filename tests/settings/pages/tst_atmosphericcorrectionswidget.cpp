@@ -28,7 +28,7 @@ const QVector<float> kModel = {1.1176e-08f, 0.5f, -2.25f, 0.12345f, 1.0f, 2.0f, 
 
 } // namespace
 
-class TestAtmosphericCorrectionsWidget : public QObject
+class TestAtmosphericCorrectionsWidget : public QObject, private PageFixture<AtmosphericCorrectionsWidget>
 {
     Q_OBJECT
 
@@ -45,20 +45,6 @@ private slots:
     void refusedInput_data();
     void refusedInput();
 
-private:
-    template<typename T>
-    T* child(const char* name) { return page->findChild<T*>(name); }
-    void clickSave() { QTest::mouseClick(child<QPushButton>("btnSave"), Qt::LeftButton); }
-    void open()
-    {
-        page->setController(rig->controller);
-        page->refresh();
-        QVERIFY(rig->settle());
-        rig->receiver.clearReceivedFrames();
-    }
-
-    std::unique_ptr<PageRig> rig;
-    std::unique_ptr<AtmosphericCorrectionsWidget> page;
 };
 
 void TestAtmosphericCorrectionsWidget::init()

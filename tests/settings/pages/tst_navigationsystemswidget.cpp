@@ -9,7 +9,7 @@
 
 #include <memory>
 
-class TestNavigationSystemsWidget : public QObject
+class TestNavigationSystemsWidget : public QObject, private PageFixture<NavigationSystemsWidget>
 {
     Q_OBJECT
 
@@ -25,17 +25,8 @@ private slots:
     void refusedSetReadsTheMaskAgain();
 
 private:
-    QCheckBox* box(const char* name) { return page->findChild<QCheckBox*>(name); }
-    void clickSave() { QTest::mouseClick(page->findChild<QPushButton*>("btnSave"), Qt::LeftButton); }
-    void open()
-    {
-        page->setController(rig->controller);
-        page->refresh();
-        QVERIFY(rig->settle());
-    }
-
-    std::unique_ptr<PageRig> rig;
-    std::unique_ptr<NavigationSystemsWidget> page;
+    // Its tests look at the reads too.
+    void open() { bindAndRead(); }
 };
 
 void TestNavigationSystemsWidget::init()

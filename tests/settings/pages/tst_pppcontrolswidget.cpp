@@ -20,7 +20,7 @@ QByteArray f32(float value)
 }
 } // namespace
 
-class TestPPPControlsWidget : public QObject
+class TestPPPControlsWidget : public QObject, private PageFixture<PPPControlsWidget>
 {
     Q_OBJECT
 
@@ -39,20 +39,6 @@ private slots:
     void controlSTogglesTheAdvancedFields();
     void resetSendsItsCommand();
 
-private:
-    template<typename T>
-    T* child(const char* name) { return page->findChild<T*>(name); }
-    void clickSave() { QTest::mouseClick(child<QPushButton>("btnSave"), Qt::LeftButton); }
-    void open()
-    {
-        page->setController(rig->controller);
-        page->refresh();
-        QVERIFY(rig->settle());
-        rig->receiver.clearReceivedFrames();
-    }
-
-    std::unique_ptr<PageRig> rig;
-    std::unique_ptr<PPPControlsWidget> page;
 };
 
 void TestPPPControlsWidget::init()

@@ -18,7 +18,7 @@ QByteArray u32(quint32 value)
 }
 } // namespace
 
-class TestRawDataPersonalWidget : public QObject
+class TestRawDataPersonalWidget : public QObject, private PageFixture<RawDataPersonalWidget>
 {
     Q_OBJECT
 
@@ -34,19 +34,6 @@ private slots:
     void messagesWhoseReadFailedAreNotSent();
     void refusedSetReadsOnlyItsGroup();
 
-private:
-    QCheckBox* box(const char* name) { return page->findChild<QCheckBox*>(name); }
-    void clickSave() { QTest::mouseClick(page->findChild<QPushButton*>("btnSave"), Qt::LeftButton); }
-    void open()
-    {
-        page->setController(rig->controller);
-        page->refresh();
-        QVERIFY(rig->settle());
-        rig->receiver.clearReceivedFrames();
-    }
-
-    std::unique_ptr<PageRig> rig;
-    std::unique_ptr<RawDataPersonalWidget> page;
 };
 
 void TestRawDataPersonalWidget::init()

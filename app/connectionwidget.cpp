@@ -1,6 +1,6 @@
 #include "app/connectionwidget.h"
 
-#include "app/numberinput.h"
+#include "common/numberinput.h"
 #include "ui_connectionwidget.h"
 
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #include "charts/axeswidget.h"
 
 #include "core/controller.h"
-#include "core/latestupdates.h"
+#include "common/latestupdates.h"
 #include "core/model.h"
 #include "core/sentencehandler.h"
 #include "ui_axeswidget.h"

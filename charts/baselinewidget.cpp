@@ -1,7 +1,7 @@
 #include "charts/baselinewidget.h"
 
 #include "core/controller.h"
-#include "core/latestupdates.h"
+#include "common/latestupdates.h"
 #include "core/model.h"
 #include "core/sentencehandler.h"
 #include "core/wgs84.h"

@@ -1,7 +1,7 @@
 #include "settings/abstractconfigurationwidget.h"
 
-#include "app/numberinput.h"
-#include "app/postedmessagebox.h"
+#include "common/numberinput.h"
+#include "common/postedmessagebox.h"
 
 #include <QCheckBox>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
 #include "settings/interfacewidget.h"
 
-#include "app/postedmessagebox.h"
+#include "common/postedmessagebox.h"
 #include "command/baudrateservice.h"
 #include "core/parserproxy.h"
 #include "core/readerproxy.h"

@@ -1,7 +1,7 @@
 #include "tools/dbgbyte.h"
 
-#include "app/numberinput.h"
-#include "app/postedmessagebox.h"
+#include "common/numberinput.h"
+#include "common/postedmessagebox.h"
 #include "core/controller.h"
 #include "ui_dbgbyte.h"
 

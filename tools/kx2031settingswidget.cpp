@@ -1,7 +1,7 @@
 #include "tools/kx2031settingswidget.h"
 
-#include "app/numberinput.h"
-#include "app/postedmessagebox.h"
+#include "common/numberinput.h"
+#include "common/postedmessagebox.h"
 #include "command/binaryconfigurator.h"
 #include "core/controller.h"
 #include "ui_kx2031settingswidget.h"

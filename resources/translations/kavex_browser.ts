@@ -295,97 +295,97 @@
 <context>
     <name>BaseInfoWidget</name>
     <message>
-        <location filename="../../app/baseinfowidget.ui" line="20"/>
+        <location filename="../../displays/baseinfowidget.ui" line="20"/>
         <source>General Information</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/baseinfowidget.ui" line="55"/>
+        <location filename="../../displays/baseinfowidget.ui" line="55"/>
         <source>UTC</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/baseinfowidget.ui" line="69"/>
+        <location filename="../../displays/baseinfowidget.ui" line="69"/>
         <source>PDOP</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/baseinfowidget.ui" line="83"/>
+        <location filename="../../displays/baseinfowidget.ui" line="83"/>
         <source>Date</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/baseinfowidget.ui" line="97"/>
+        <location filename="../../displays/baseinfowidget.ui" line="97"/>
         <source>HDOP</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/baseinfowidget.ui" line="111"/>
+        <location filename="../../displays/baseinfowidget.ui" line="111"/>
         <source>Latitude</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/baseinfowidget.ui" line="125"/>
+        <location filename="../../displays/baseinfowidget.ui" line="125"/>
         <source>VDOP</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/baseinfowidget.ui" line="139"/>
+        <location filename="../../displays/baseinfowidget.ui" line="139"/>
         <source>Longitude</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/baseinfowidget.ui" line="153"/>
+        <location filename="../../displays/baseinfowidget.ui" line="153"/>
         <source>Fix Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/baseinfowidget.ui" line="167"/>
+        <location filename="../../displays/baseinfowidget.ui" line="167"/>
         <source>Altitude</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/baseinfowidget.ui" line="181"/>
+        <location filename="../../displays/baseinfowidget.ui" line="181"/>
         <source>Quality</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/baseinfowidget.ui" line="195"/>
+        <location filename="../../displays/baseinfowidget.ui" line="195"/>
         <source>Speed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/baseinfowidget.ui" line="209"/>
+        <location filename="../../displays/baseinfowidget.ui" line="209"/>
         <source>Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/baseinfowidget.ui" line="223"/>
+        <location filename="../../displays/baseinfowidget.ui" line="223"/>
         <source>Course</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/baseinfowidget.ui" line="237"/>
+        <location filename="../../displays/baseinfowidget.ui" line="237"/>
         <source>Format, bitrate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/baseinfowidget.cpp" line="180"/>
+        <location filename="../../displays/baseinfowidget.cpp" line="180"/>
         <source>%1 km/h</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/baseinfowidget.cpp" line="194"/>
+        <location filename="../../displays/baseinfowidget.cpp" line="194"/>
         <source>not available</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/baseinfowidget.cpp" line="197"/>
+        <location filename="../../displays/baseinfowidget.cpp" line="197"/>
         <source>2D</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/baseinfowidget.cpp" line="200"/>
+        <location filename="../../displays/baseinfowidget.cpp" line="200"/>
         <source>3D</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1332,213 +1332,213 @@
 <context>
     <name>CoordinatesWidget</name>
     <message>
-        <location filename="../../app/coordinateswidget.ui" line="14"/>
+        <location filename="../../displays/coordinateswidget.ui" line="14"/>
         <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/coordinateswidget.ui" line="37"/>
+        <location filename="../../displays/coordinateswidget.ui" line="37"/>
         <source>Receiver coordinates (ECEF)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/coordinateswidget.ui" line="43"/>
-        <location filename="../../app/coordinateswidget.ui" line="57"/>
-        <location filename="../../app/coordinateswidget.ui" line="180"/>
-        <location filename="../../app/coordinateswidget.ui" line="194"/>
-        <location filename="../../app/coordinateswidget.ui" line="317"/>
+        <location filename="../../displays/coordinateswidget.ui" line="43"/>
+        <location filename="../../displays/coordinateswidget.ui" line="57"/>
+        <location filename="../../displays/coordinateswidget.ui" line="180"/>
+        <location filename="../../displays/coordinateswidget.ui" line="194"/>
+        <location filename="../../displays/coordinateswidget.ui" line="317"/>
         <source>POS_STS</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/coordinateswidget.ui" line="71"/>
-        <location filename="../../app/coordinateswidget.ui" line="331"/>
+        <location filename="../../displays/coordinateswidget.ui" line="71"/>
+        <location filename="../../displays/coordinateswidget.ui" line="331"/>
         <source>X, m</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/coordinateswidget.ui" line="85"/>
+        <location filename="../../displays/coordinateswidget.ui" line="85"/>
         <source>std X, m</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/coordinateswidget.ui" line="99"/>
-        <location filename="../../app/coordinateswidget.ui" line="345"/>
+        <location filename="../../displays/coordinateswidget.ui" line="99"/>
+        <location filename="../../displays/coordinateswidget.ui" line="345"/>
         <source>Y, m</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/coordinateswidget.ui" line="113"/>
+        <location filename="../../displays/coordinateswidget.ui" line="113"/>
         <source>std Y, m</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/coordinateswidget.ui" line="127"/>
-        <location filename="../../app/coordinateswidget.ui" line="359"/>
+        <location filename="../../displays/coordinateswidget.ui" line="127"/>
+        <location filename="../../displays/coordinateswidget.ui" line="359"/>
         <source>Z, m</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/coordinateswidget.ui" line="141"/>
+        <location filename="../../displays/coordinateswidget.ui" line="141"/>
         <source>std Z, m</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/coordinateswidget.ui" line="174"/>
+        <location filename="../../displays/coordinateswidget.ui" line="174"/>
         <source>Receiver coordinates (LLA)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/coordinateswidget.ui" line="208"/>
+        <location filename="../../displays/coordinateswidget.ui" line="208"/>
         <source>Lat</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/coordinateswidget.ui" line="222"/>
+        <location filename="../../displays/coordinateswidget.ui" line="222"/>
         <source>std EW, m</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/coordinateswidget.ui" line="236"/>
+        <location filename="../../displays/coordinateswidget.ui" line="236"/>
         <source>Lon</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/coordinateswidget.ui" line="250"/>
+        <location filename="../../displays/coordinateswidget.ui" line="250"/>
         <source>std NS, m</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/coordinateswidget.ui" line="264"/>
+        <location filename="../../displays/coordinateswidget.ui" line="264"/>
         <source>Alt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/coordinateswidget.ui" line="278"/>
+        <location filename="../../displays/coordinateswidget.ui" line="278"/>
         <source>std UD, m</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/coordinateswidget.ui" line="311"/>
+        <location filename="../../displays/coordinateswidget.ui" line="311"/>
         <source>Coordinates BS (ECEF)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/coordinateswidget.ui" line="408"/>
+        <location filename="../../displays/coordinateswidget.ui" line="408"/>
         <source>Receiver Speed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/coordinateswidget.ui" line="414"/>
+        <location filename="../../displays/coordinateswidget.ui" line="414"/>
         <source>ECEF:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/coordinateswidget.ui" line="424"/>
-        <location filename="../../app/coordinateswidget.ui" line="438"/>
-        <location filename="../../app/coordinateswidget.ui" line="571"/>
-        <location filename="../../app/coordinateswidget.ui" line="643"/>
+        <location filename="../../displays/coordinateswidget.ui" line="424"/>
+        <location filename="../../displays/coordinateswidget.ui" line="438"/>
+        <location filename="../../displays/coordinateswidget.ui" line="571"/>
+        <location filename="../../displays/coordinateswidget.ui" line="643"/>
         <source>VEL_STS</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/coordinateswidget.ui" line="452"/>
+        <location filename="../../displays/coordinateswidget.ui" line="452"/>
         <source>Vx, m/s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/coordinateswidget.ui" line="466"/>
+        <location filename="../../displays/coordinateswidget.ui" line="466"/>
         <source>std Vx, m</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/coordinateswidget.ui" line="480"/>
+        <location filename="../../displays/coordinateswidget.ui" line="480"/>
         <source>Vy, m/s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/coordinateswidget.ui" line="494"/>
+        <location filename="../../displays/coordinateswidget.ui" line="494"/>
         <source>std Vy, m</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/coordinateswidget.ui" line="508"/>
+        <location filename="../../displays/coordinateswidget.ui" line="508"/>
         <source>Vz, m/s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/coordinateswidget.ui" line="522"/>
+        <location filename="../../displays/coordinateswidget.ui" line="522"/>
         <source>std Vz, m</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/coordinateswidget.ui" line="546"/>
+        <location filename="../../displays/coordinateswidget.ui" line="546"/>
         <source>ENU:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/coordinateswidget.ui" line="585"/>
+        <location filename="../../displays/coordinateswidget.ui" line="585"/>
         <source>Ve, m/s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/coordinateswidget.ui" line="599"/>
+        <location filename="../../displays/coordinateswidget.ui" line="599"/>
         <source>Vn, m/s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/coordinateswidget.ui" line="613"/>
+        <location filename="../../displays/coordinateswidget.ui" line="613"/>
         <source>Vu, m/s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/coordinateswidget.ui" line="630"/>
+        <location filename="../../displays/coordinateswidget.ui" line="630"/>
         <source>   -&gt;   </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/coordinateswidget.ui" line="657"/>
+        <location filename="../../displays/coordinateswidget.ui" line="657"/>
         <source>V, m/s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/coordinateswidget.ui" line="671"/>
+        <location filename="../../displays/coordinateswidget.ui" line="671"/>
         <source>COG, °</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/coordinateswidget.ui" line="685"/>
+        <location filename="../../displays/coordinateswidget.ui" line="685"/>
         <source>Clmb, m/s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/coordinateswidget.ui" line="727"/>
+        <location filename="../../displays/coordinateswidget.ui" line="727"/>
         <source>Total SA</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/coordinateswidget.ui" line="741"/>
+        <location filename="../../displays/coordinateswidget.ui" line="741"/>
         <source>ARF</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/coordinateswidget.ui" line="755"/>
+        <location filename="../../displays/coordinateswidget.ui" line="755"/>
         <source>Age BS data, s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/coordinateswidget.cpp" line="94"/>
+        <location filename="../../displays/coordinateswidget.cpp" line="94"/>
         <source>NV</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/coordinateswidget.cpp" line="97"/>
+        <location filename="../../displays/coordinateswidget.cpp" line="97"/>
         <source>V</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/coordinateswidget.cpp" line="108"/>
-        <location filename="../../app/coordinateswidget.cpp" line="211"/>
+        <location filename="../../displays/coordinateswidget.cpp" line="108"/>
+        <location filename="../../displays/coordinateswidget.cpp" line="211"/>
         <source>%1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1815,17 +1815,17 @@
 <context>
     <name>DebugLogWidget</name>
     <message>
-        <location filename="../../app/debuglogwidget.ui" line="20"/>
+        <location filename="../../displays/debuglogwidget.ui" line="20"/>
         <source>Debug log</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/debuglogwidget.ui" line="46"/>
+        <location filename="../../displays/debuglogwidget.ui" line="46"/>
         <source>Debug:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/debuglogwidget.ui" line="89"/>
+        <location filename="../../displays/debuglogwidget.ui" line="89"/>
         <source>Table:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2155,72 +2155,72 @@
 <context>
     <name>DisplaySettingsWidget</name>
     <message>
-        <location filename="../../app/displaysettingswidget.ui" line="14"/>
+        <location filename="../../displays/displaysettingswidget.ui" line="14"/>
         <source>Display mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/displaysettingswidget.ui" line="25"/>
+        <location filename="../../displays/displaysettingswidget.ui" line="25"/>
         <source>Reference coordinates</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/displaysettingswidget.ui" line="33"/>
+        <location filename="../../displays/displaysettingswidget.ui" line="33"/>
         <source>Fixed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/displaysettingswidget.ui" line="43"/>
+        <location filename="../../displays/displaysettingswidget.ui" line="43"/>
         <source>Average</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/displaysettingswidget.ui" line="74"/>
+        <location filename="../../displays/displaysettingswidget.ui" line="74"/>
         <source>Latitude, °</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/displaysettingswidget.ui" line="109"/>
+        <location filename="../../displays/displaysettingswidget.ui" line="109"/>
         <source>N</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/displaysettingswidget.ui" line="122"/>
+        <location filename="../../displays/displaysettingswidget.ui" line="122"/>
         <source>S</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/displaysettingswidget.ui" line="135"/>
+        <location filename="../../displays/displaysettingswidget.ui" line="135"/>
         <source>Longitude, °</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/displaysettingswidget.ui" line="167"/>
+        <location filename="../../displays/displaysettingswidget.ui" line="167"/>
         <source>E</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/displaysettingswidget.ui" line="180"/>
+        <location filename="../../displays/displaysettingswidget.ui" line="180"/>
         <source>W</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/displaysettingswidget.ui" line="193"/>
+        <location filename="../../displays/displaysettingswidget.ui" line="193"/>
         <source>Altitude, m</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/displaysettingswidget.ui" line="233"/>
+        <location filename="../../displays/displaysettingswidget.ui" line="233"/>
         <source>Points</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/displaysettingswidget.ui" line="283"/>
+        <location filename="../../displays/displaysettingswidget.ui" line="283"/>
         <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/displaysettingswidget.cpp" line="148"/>
+        <location filename="../../displays/displaysettingswidget.cpp" line="148"/>
         <source>&quot;%1&quot;: enter a number from %2 to %3. Nothing was saved.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2934,7 +2934,7 @@
 <context>
     <name>MapWidget</name>
     <message>
-        <location filename="../../app/mapwidget.ui" line="14"/>
+        <location filename="../../displays/mapwidget.ui" line="14"/>
         <source>Map</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2942,74 +2942,74 @@
 <context>
     <name>NMEALogWidget</name>
     <message>
-        <location filename="../../app/nmealogwidget.ui" line="20"/>
+        <location filename="../../displays/nmealogwidget.ui" line="20"/>
         <source>Message Log</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/nmealogwidget.ui" line="43"/>
+        <location filename="../../displays/nmealogwidget.ui" line="43"/>
         <source>Messages:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/nmealogwidget.ui" line="67"/>
+        <location filename="../../displays/nmealogwidget.ui" line="67"/>
         <source>Hex Flow:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/nmealogwidget.ui" line="122"/>
+        <location filename="../../displays/nmealogwidget.ui" line="122"/>
         <source>Byte counter:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/nmealogwidget.ui" line="156"/>
+        <location filename="../../displays/nmealogwidget.ui" line="156"/>
         <source>File name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/nmealogwidget.ui" line="171"/>
+        <location filename="../../displays/nmealogwidget.ui" line="171"/>
         <source>...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/nmealogwidget.ui" line="178"/>
+        <location filename="../../displays/nmealogwidget.ui" line="178"/>
         <source>Start writing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/nmealogwidget.ui" line="185"/>
+        <location filename="../../displays/nmealogwidget.ui" line="185"/>
         <source>Stop writing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/nmealogwidget.cpp" line="81"/>
+        <location filename="../../displays/nmealogwidget.cpp" line="81"/>
         <source>… %1 bytes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/nmealogwidget.cpp" line="115"/>
-        <location filename="../../app/nmealogwidget.cpp" line="146"/>
+        <location filename="../../displays/nmealogwidget.cpp" line="115"/>
+        <location filename="../../displays/nmealogwidget.cpp" line="146"/>
         <source>Error opening file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/nmealogwidget.cpp" line="115"/>
-        <location filename="../../app/nmealogwidget.cpp" line="146"/>
+        <location filename="../../displays/nmealogwidget.cpp" line="115"/>
+        <location filename="../../displays/nmealogwidget.cpp" line="146"/>
         <source>Cannot open file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/nmealogwidget.cpp" line="117"/>
+        <location filename="../../displays/nmealogwidget.cpp" line="117"/>
         <source>Error writing file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/nmealogwidget.cpp" line="118"/>
+        <location filename="../../displays/nmealogwidget.cpp" line="118"/>
         <source>An error occurred while writing the file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/nmealogwidget.cpp" line="136"/>
+        <location filename="../../displays/nmealogwidget.cpp" line="136"/>
         <source>Save as</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3410,22 +3410,22 @@
 <context>
     <name>PlotWidget</name>
     <message>
-        <location filename="../../app/plotwidget.ui" line="20"/>
+        <location filename="../../displays/plotwidget.ui" line="20"/>
         <source>Plot</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/plotwidget.cpp" line="25"/>
+        <location filename="../../displays/plotwidget.cpp" line="25"/>
         <source>E-W (m)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/plotwidget.cpp" line="26"/>
+        <location filename="../../displays/plotwidget.cpp" line="26"/>
         <source>N-S (m)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/plotwidget.cpp" line="27"/>
+        <location filename="../../displays/plotwidget.cpp" line="27"/>
         <source>U-D (m)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3653,99 +3653,99 @@
 <context>
     <name>RawDataToolWidget</name>
     <message>
-        <location filename="../../app/rawdatatoolwidget.ui" line="14"/>
+        <location filename="../../displays/rawdatatoolwidget.ui" line="14"/>
         <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/rawdatatoolwidget.ui" line="36"/>
+        <location filename="../../displays/rawdatatoolwidget.ui" line="36"/>
         <source>Send raw data to:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/rawdatatoolwidget.ui" line="45"/>
+        <location filename="../../displays/rawdatatoolwidget.ui" line="45"/>
         <source>file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/rawdatatoolwidget.ui" line="61"/>
+        <location filename="../../displays/rawdatatoolwidget.ui" line="61"/>
         <source>File name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/rawdatatoolwidget.ui" line="71"/>
+        <location filename="../../displays/rawdatatoolwidget.ui" line="71"/>
         <source>...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/rawdatatoolwidget.ui" line="94"/>
+        <location filename="../../displays/rawdatatoolwidget.ui" line="94"/>
         <source>TCP/IP port</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/rawdatatoolwidget.ui" line="107"/>
+        <location filename="../../displays/rawdatatoolwidget.ui" line="107"/>
         <source>Port number</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/rawdatatoolwidget.ui" line="123"/>
+        <location filename="../../displays/rawdatatoolwidget.ui" line="123"/>
         <source>TCP/IP clients:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/rawdatatoolwidget.ui" line="130"/>
+        <location filename="../../displays/rawdatatoolwidget.ui" line="130"/>
         <source>0</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/rawdatatoolwidget.ui" line="170"/>
+        <location filename="../../displays/rawdatatoolwidget.ui" line="170"/>
         <source>Stop writing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/rawdatatoolwidget.ui" line="177"/>
+        <location filename="../../displays/rawdatatoolwidget.ui" line="177"/>
         <source>Start writing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/rawdatatoolwidget.cpp" line="96"/>
-        <location filename="../../app/rawdatatoolwidget.cpp" line="158"/>
-        <location filename="../../app/rawdatatoolwidget.cpp" line="163"/>
+        <location filename="../../displays/rawdatatoolwidget.cpp" line="96"/>
+        <location filename="../../displays/rawdatatoolwidget.cpp" line="158"/>
+        <location filename="../../displays/rawdatatoolwidget.cpp" line="163"/>
         <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/rawdatatoolwidget.cpp" line="96"/>
+        <location filename="../../displays/rawdatatoolwidget.cpp" line="96"/>
         <source>Specify file name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/rawdatatoolwidget.cpp" line="158"/>
+        <location filename="../../displays/rawdatatoolwidget.cpp" line="158"/>
         <source>Specify port number</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/rawdatatoolwidget.cpp" line="164"/>
+        <location filename="../../displays/rawdatatoolwidget.cpp" line="164"/>
         <source>The port number must be from 1 to 65535.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/rawdatatoolwidget.cpp" line="204"/>
+        <location filename="../../displays/rawdatatoolwidget.cpp" line="204"/>
         <source>Error opening file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/rawdatatoolwidget.cpp" line="204"/>
+        <location filename="../../displays/rawdatatoolwidget.cpp" line="204"/>
         <source>Cannot open file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/rawdatatoolwidget.cpp" line="213"/>
+        <location filename="../../displays/rawdatatoolwidget.cpp" line="213"/>
         <source>Error writing file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/rawdatatoolwidget.cpp" line="214"/>
+        <location filename="../../displays/rawdatatoolwidget.cpp" line="214"/>
         <source>An error occurred while writing the file.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3981,67 +3981,67 @@
 <context>
     <name>SatelliteTablesWidget</name>
     <message>
-        <location filename="../../app/satellitetableswidget.ui" line="142"/>
+        <location filename="../../displays/satellitetableswidget.ui" line="142"/>
         <source>GPS</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/satellitetableswidget.ui" line="152"/>
-        <location filename="../../app/satellitetableswidget.ui" line="230"/>
-        <location filename="../../app/satellitetableswidget.ui" line="308"/>
-        <location filename="../../app/satellitetableswidget.ui" line="480"/>
-        <location filename="../../app/satellitetableswidget.ui" line="558"/>
-        <location filename="../../app/satellitetableswidget.ui" line="636"/>
+        <location filename="../../displays/satellitetableswidget.ui" line="152"/>
+        <location filename="../../displays/satellitetableswidget.ui" line="230"/>
+        <location filename="../../displays/satellitetableswidget.ui" line="308"/>
+        <location filename="../../displays/satellitetableswidget.ui" line="480"/>
+        <location filename="../../displays/satellitetableswidget.ui" line="558"/>
+        <location filename="../../displays/satellitetableswidget.ui" line="636"/>
         <source>0/0</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/satellitetableswidget.ui" line="220"/>
+        <location filename="../../displays/satellitetableswidget.ui" line="220"/>
         <source>BeiDou</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/satellitetableswidget.ui" line="298"/>
+        <location filename="../../displays/satellitetableswidget.ui" line="298"/>
         <source>NavIC</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/satellitetableswidget.ui" line="470"/>
+        <location filename="../../displays/satellitetableswidget.ui" line="470"/>
         <source>GLONASS</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/satellitetableswidget.ui" line="548"/>
+        <location filename="../../displays/satellitetableswidget.ui" line="548"/>
         <source>Galileo </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/satellitetableswidget.ui" line="626"/>
+        <location filename="../../displays/satellitetableswidget.ui" line="626"/>
         <source>SBAS</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/satellitetableswidget.cpp" line="84"/>
+        <location filename="../../displays/satellitetableswidget.cpp" line="84"/>
         <source>FX</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/satellitetableswidget.cpp" line="84"/>
+        <location filename="../../displays/satellitetableswidget.cpp" line="84"/>
         <source>PRN</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/satellitetableswidget.cpp" line="84"/>
+        <location filename="../../displays/satellitetableswidget.cpp" line="84"/>
         <source>C/No</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/satellitetableswidget.cpp" line="84"/>
+        <location filename="../../displays/satellitetableswidget.cpp" line="84"/>
         <source>El, °</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/satellitetableswidget.cpp" line="84"/>
+        <location filename="../../displays/satellitetableswidget.cpp" line="84"/>
         <source>Az, °</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4269,7 +4269,7 @@
 <context>
     <name>SkyViewWidget</name>
     <message>
-        <location filename="../../app/skyviewwidget.ui" line="20"/>
+        <location filename="../../displays/skyviewwidget.ui" line="20"/>
         <source>SkyView</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4277,37 +4277,37 @@
 <context>
     <name>SnrWidget</name>
     <message>
-        <location filename="../../app/snrwidget.ui" line="20"/>
+        <location filename="../../displays/snrwidget.ui" line="20"/>
         <source>Signal/Noise Ratio</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/snrwidget.cpp" line="22"/>
+        <location filename="../../displays/snrwidget.cpp" line="22"/>
         <source>GPS</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/snrwidget.cpp" line="23"/>
+        <location filename="../../displays/snrwidget.cpp" line="23"/>
         <source>GLONASS</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/snrwidget.cpp" line="24"/>
+        <location filename="../../displays/snrwidget.cpp" line="24"/>
         <source>Galileo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/snrwidget.cpp" line="25"/>
+        <location filename="../../displays/snrwidget.cpp" line="25"/>
         <source>BeiDou</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/snrwidget.cpp" line="26"/>
+        <location filename="../../displays/snrwidget.cpp" line="26"/>
         <source>NavIC</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/snrwidget.cpp" line="27"/>
+        <location filename="../../displays/snrwidget.cpp" line="27"/>
         <source>SBAS</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4594,77 +4594,77 @@
 <context>
     <name>TrackWidget</name>
     <message>
-        <location filename="../../app/trackwidget.ui" line="20"/>
+        <location filename="../../displays/trackwidget.ui" line="20"/>
         <source>Track</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/trackwidget.ui" line="91"/>
+        <location filename="../../displays/trackwidget.ui" line="91"/>
         <source>Latitude:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/trackwidget.ui" line="101"/>
+        <location filename="../../displays/trackwidget.ui" line="101"/>
         <source>Longitude:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/trackwidget.ui" line="111"/>
+        <location filename="../../displays/trackwidget.ui" line="111"/>
         <source>Altitude:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/trackwidget.ui" line="120"/>
+        <location filename="../../displays/trackwidget.ui" line="120"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;σ&lt;sub&gt;x&lt;/sub&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/trackwidget.ui" line="145"/>
+        <location filename="../../displays/trackwidget.ui" line="145"/>
         <source>REF</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/trackwidget.ui" line="175"/>
+        <location filename="../../displays/trackwidget.ui" line="175"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;σ&lt;sub&gt;y&lt;/sub&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/trackwidget.ui" line="200"/>
+        <location filename="../../displays/trackwidget.ui" line="200"/>
         <source>RСV</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/trackwidget.ui" line="230"/>
+        <location filename="../../displays/trackwidget.ui" line="230"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;σ&lt;sub&gt;z&lt;/sub&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/trackwidget.ui" line="274"/>
+        <location filename="../../displays/trackwidget.ui" line="274"/>
         <source>Reset</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/trackwidget.ui" line="281"/>
+        <location filename="../../displays/trackwidget.ui" line="281"/>
         <source>Properties</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/trackwidget.cpp" line="13"/>
+        <location filename="../../displays/trackwidget.cpp" line="13"/>
         <source>Degrees</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/trackwidget.cpp" line="14"/>
+        <location filename="../../displays/trackwidget.cpp" line="14"/>
         <source>Degrees_min</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/trackwidget.cpp" line="15"/>
+        <location filename="../../displays/trackwidget.cpp" line="15"/>
         <source>Degrees_min_sec</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/trackwidget.cpp" line="114"/>
+        <location filename="../../displays/trackwidget.cpp" line="114"/>
         <source>%1 m.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1,6 +1,6 @@
 #include "settings/pages/atmosphericcorrectionswidget.h"
 
-#include "app/numberinput.h"
+#include "common/numberinput.h"
 #include "ui_atmosphericcorrectionswidget.h"
 
 #include <cfloat>

@@ -1,6 +1,6 @@
 #include "settings/pages/constellationcontrolwidget1.h"
 
-#include "app/numberinput.h"
+#include "common/numberinput.h"
 #include "ui_constellationcontrolwidget1.h"
 
 #include <QRegularExpressionValidator>

@@ -1,6 +1,6 @@
 #include "settings/pages/constellationcontrolwidget2.h"
 
-#include "app/numberinput.h"
+#include "common/numberinput.h"
 #include "ui_constellationcontrolwidget2.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "settings/pages/firmwareinstallerwidget.h"
 
-#include "app/postedmessagebox.h"
+#include "common/postedmessagebox.h"
 #include "settings/pages/pagefields.h"
 #include "command/firmwareinstaller.h"
 #include "core/parserproxy.h"

@@ -1,6 +1,6 @@
 #include "settings/pages/pagefields.h"
 
-#include "app/postedmessagebox.h"
+#include "common/postedmessagebox.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "settings/pages/pppcontrolswidget.h"
 
-#include "app/numberinput.h"
+#include "common/numberinput.h"
 #include "ui_pppcontrolswidget.h"
 
 #include <QKeyEvent>

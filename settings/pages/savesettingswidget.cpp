@@ -1,6 +1,6 @@
 #include "settings/pages/savesettingswidget.h"
 
-#include "app/postedmessagebox.h"
+#include "common/postedmessagebox.h"
 #include "core/eventdispatcher.h"
 #include "settings/pages/pagefields.h"
 #include "ui_savesettingswidget.h"

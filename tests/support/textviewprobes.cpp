@@ -1,6 +1,6 @@
 #include "support/textviewprobes.h"
 
-#include "core/latestupdates.h"
+#include "common/latestupdates.h"
 #include "support/waituntil.h"
 
 #include <QEvent>

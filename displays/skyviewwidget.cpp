@@ -1,0 +1,49 @@
+#include "displays/skyviewwidget.h"
+
+#include "core/controller.h"
+#include "core/sentencehandler.h"
+#include "ui_skyviewwidget.h"
+
+SkyViewWidget::SkyViewWidget(QWidget* parent) : QWidget(parent), ui(new Ui_SkyViewWidget)
+{
+    ui->setupUi(this);
+}
+
+SkyViewWidget::~SkyViewWidget()
+{
+    delete ui;
+}
+
+void SkyViewWidget::setModel(Model*) {}
+
+void SkyViewWidget::setController(Controller* in_controller)
+{
+    if (controller) {
+        SentenceHandler* old = controller->getSentenceHandler();
+        disconnect(old, &SentenceHandler::setUsedSatellites, ui->skyView, &SkyView::setUsedSatellites);
+        disconnect(old, &SentenceHandler::setSatellites, this, &SkyViewWidget::setSatellites);
+    }
+    controller = in_controller;
+    if (!controller)
+        return;
+    SentenceHandler* handler = controller->getSentenceHandler();
+    connect(handler, &SentenceHandler::setUsedSatellites, ui->skyView, &SkyView::setUsedSatellites,
+            Qt::UniqueConnection);
+    connect(handler, &SentenceHandler::setSatellites, this, &SkyViewWidget::setSatellites, Qt::UniqueConnection);
+}
+
+void SkyViewWidget::setSatellites(SatNavSysEnum navSys, QVector<SatelliteInfo> in_satellites)
+{
+    QVector<SatelliteInfo> placed;
+    placed.reserve(in_satellites.size());
+    for (const SatelliteInfo& s : in_satellites) {
+        if (s.elevation != 0xFFFF && s.azimuth != -1)
+            placed.append(s);
+    }
+    ui->skyView->setSatellites(navSys, placed);
+}
+
+void SkyViewWidget::clearWindow()
+{
+    ui->skyView->clear();
+}

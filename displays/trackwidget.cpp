@@ -1,0 +1,179 @@
+#include "displays/trackwidget.h"
+
+#include "displays/displaysettingswidget.h"
+#include "common/textwindowsupport.h"
+#include "core/controller.h"
+#include "core/sentencehandler.h"
+#include "ui_trackwidget.h"
+
+#include <cmath>
+
+TrackWidget::TrackWidget(QWidget* parent) : QWidget(parent), ui(new Ui_TrackWidget)
+{
+    ui->setupUi(this);
+    ui->cBoxTypeDergees->addItem(tr("Degrees"), 0);
+    ui->cBoxTypeDergees->addItem(tr("Degrees_min"), 1);
+    ui->cBoxTypeDergees->addItem(tr("Degrees_min_sec"), 2);
+    ui->cBoxTypeDergees->setCurrentIndex(2);
+}
+
+TrackWidget::~TrackWidget()
+{
+    delete ui;
+}
+
+void TrackWidget::setModel(Model* in_model)
+{
+    if (model) {
+        disconnect(model, &Model::receiverRefCoordinatesModeChanged, this,
+                   &TrackWidget::receiverRefCoordinatesModeChanged);
+        disconnect(model, &Model::receiverRefCoordinatesChanged, this, &TrackWidget::receiverRefCoordinatesChanged);
+    }
+    model = in_model;
+    if (!model)
+        return;
+    connect(model, &Model::receiverRefCoordinatesModeChanged, this, &TrackWidget::receiverRefCoordinatesModeChanged,
+            Qt::UniqueConnection);
+    connect(model, &Model::receiverRefCoordinatesChanged, this, &TrackWidget::receiverRefCoordinatesChanged,
+            Qt::UniqueConnection);
+    receiverRefCoordinatesModeChanged(model->receiverRefCoordinatesMode());
+    receiverRefCoordinatesChanged(model->receiverRefCoordinates());
+    ui->trackView->setMaxNumberPoints(model->maxNumberPoints());
+}
+
+void TrackWidget::setController(Controller* in_controller)
+{
+    const auto signal = qOverload<double, GeoCoordinate, short>(&SentenceHandler::setCoordinate);
+    if (controller)
+        disconnect(controller->getSentenceHandler(), signal, this, &TrackWidget::receiverCoordinatesChanged);
+    controller = in_controller;
+    if (controller)
+        connect(controller->getSentenceHandler(), signal, this, &TrackWidget::receiverCoordinatesChanged,
+                Qt::UniqueConnection);
+}
+
+void TrackWidget::receiverCoordinatesChanged(double, GeoCoordinate in_coordinate, short quality)
+{
+    if (!model)
+        return;
+    const GeoCoordinate ref = referenceMode == REF_COORDINATES_GIVEN ? model->givenReceiverRefCoordinates()
+                                                                     : model->receiverRefCoordinates();
+    const Vector3 enu = in_coordinate.enuFrom(ref);
+    // A garbled fix would put NaN into the chart and the statistics for good.
+    if (!std::isfinite(enu.x) || !std::isfinite(enu.y) || !std::isfinite(enu.z))
+        return;
+    ui->trackView->addPoint(enu.x, enu.y, quality);
+    shownReceiver = in_coordinate;
+    showRow({ui->editRcvLat, ui->editRcvLon, ui->editRcvAlt}, shownReceiver);
+    const double offsets[3] = {enu.x, enu.y, enu.z};
+    const double k = double(sampleCount);
+    for (int i = 0; i < 3; ++i)
+        rms[i] = std::sqrt((rms[i] * rms[i] * k + offsets[i] * offsets[i]) / (k + 1.0));
+    ++sampleCount;
+    showStatistics();
+    ui->trackView->setTitle(qualityToString(quality));
+}
+
+void TrackWidget::receiverRefCoordinatesModeChanged(ReceiverRefCoordinatesMode mode)
+{
+    if (mode == referenceMode)
+        return;
+    referenceMode = mode;
+    restartStatistics();
+}
+
+void TrackWidget::receiverRefCoordinatesChanged(GeoCoordinate in_receiverRef)
+{
+    if (!model)
+        return;
+    if (reference.isValid()) {
+        const GeoCoordinate r = model->receiverCoordinates();
+        const Vector3 dNew = r.enuFrom(in_receiverRef);
+        const Vector3 dOld = r.enuFrom(reference);
+        const double dx = dNew.x - dOld.x;
+        const double dy = dNew.y - dOld.y;
+        if (std::isfinite(dx) && std::isfinite(dy))
+            ui->trackView->shiftPoints(dx, dy);
+    }
+    reference = in_receiverRef;
+    shownReference = in_receiverRef;
+    showRow({ui->editRefLat, ui->editRefLon, ui->editRefAlt}, shownReference);
+}
+
+void TrackWidget::restartStatistics()
+{
+    // Starts from nothing: the first offset c afterwards reads |c|.
+    sampleCount = 0;
+    rms[0] = rms[1] = rms[2] = 0.0;
+    showStatistics();
+}
+
+void TrackWidget::showStatistics()
+{
+    QLineEdit* const fields[3] = {ui->editDeviationX, ui->editDeviationY, ui->editDeviationZ};
+    for (int i = 0; i < 3; ++i)
+        fields[i]->setText(tr("%1 m.").arg(rms[i], 0, 'f', 4));
+}
+
+void TrackWidget::setColour(QLineEdit* field, bool black)
+{
+    const auto known = blackFields.constFind(field);
+    if (known != blackFields.constEnd() && *known == black)
+        return;
+    blackFields.insert(field, black);
+    field->setStyleSheet(black ? QStringLiteral("color: black") : QStringLiteral("color: gray"));
+}
+
+void TrackWidget::showRow(QLineEdit* const (&fields)[3], const GeoCoordinate& position)
+{
+    if (!position.isValid()) {
+        for (QLineEdit* field : fields)
+            setColour(field, false);
+        return;
+    }
+    const int format = ui->cBoxTypeDergees->currentIndex();
+    TextWindows::showFromStart(fields[0], position.formatLatitude(format));
+    TextWindows::showFromStart(fields[1], position.formatLongitude(format));
+    TextWindows::showFromStart(fields[2], position.formatAltitude());
+    for (QLineEdit* field : fields)
+        setColour(field, true);
+}
+
+void TrackWidget::on_btnReset_clicked()
+{
+    if (!model)
+        return;
+    model->resetReceiverRefCoordinates();
+    restartStatistics();
+    ui->trackView->clear();
+    if (referenceMode == REF_COORDINATES_MEAN) {
+        ui->editRefLat->clear();
+        ui->editRefLon->clear();
+        ui->editRefAlt->clear();
+    }
+}
+
+void TrackWidget::clearWindow()
+{
+    on_btnReset_clicked();
+}
+
+void TrackWidget::on_btnProperties_clicked()
+{
+    auto* dialog = new DisplaySettingsWidget(this, Qt::Dialog | Qt::WindowCloseButtonHint);
+    dialog->setModel(model);
+    dialog->setController(controller);
+    connect(dialog, &DisplaySettingsWidget::setMaxNumberPoints, this, &TrackWidget::setMaxNumberPoints);
+    dialog->show();
+}
+
+void TrackWidget::on_cBoxTypeDergees_currentIndexChanged(int)
+{
+    showRow({ui->editRcvLat, ui->editRcvLon, ui->editRcvAlt}, shownReceiver);
+    showRow({ui->editRefLat, ui->editRefLon, ui->editRefAlt}, shownReference);
+}
+
+void TrackWidget::setMaxNumberPoints(int in_points)
+{
+    ui->trackView->setMaxNumberPoints(in_points);
+}

@@ -1,0 +1,480 @@
+// The general information window: every value slot writes its text or greys
+// the field, the clock carries a rounded 60 s into the minutes, the protocol
+// field follows the link and the baud-rate search, and the window follows
+// the real Controller's signals over a loopback link.
+#include "displays/baseinfowidget.h"
+#include "displays/debuglogwidget.h"
+#include "displays/nmealogwidget.h"
+#include "displays/satellitetableswidget.h"
+#include "core/controller.h"
+#include "core/parserproxy.h"
+#include "core/readerproxy.h"
+#include "core/sentencehandler.h"
+#include "support/nmearecordtext.h"
+#include "support/ptypair.h"
+#include "support/receiverloopback.h"
+#include "support/textviewprobes.h"
+#include "support/waituntil.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTranslator>
+#include <QScrollArea>
+#include <QTableView>
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const QString kBlack = QStringLiteral("color: black");
+const QString kGray = QStringLiteral("color: gray");
+const QString kRed = QStringLiteral("QLineEdit { color: red;}");
+
+} // namespace
+
+class TestBaseInfoWidget : public QObject
+{
+    Q_OBJECT
+private:
+    QLineEdit* field(const char* name) const { return widget->findChild<QLineEdit*>(name); }
+    QString text(const char* name) const { return field(name)->text(); }
+    QString style(const char* name) const { return field(name)->styleSheet(); }
+
+    BaseInfoWidget* widget = nullptr;
+
+private slots:
+    void init() { widget = new BaseInfoWidget; }
+    void cleanup() { delete widget; }
+
+    void form();
+    void clock_data();
+    void clock();
+    void staleTimes_data();
+    void staleTimes();
+    void coordinateInvalidKeepsTextGrey();
+    void latLonLeavesAltitude();
+    void narrowFieldsShowTheStart();
+    void dates_data();
+    void dates();
+    void numbers();
+    void invalidNumbersGrey();
+    void fixMode_data();
+    void fixMode();
+    void styleSetOnlyWhenStateChanges();
+    void protocolWithoutLink_data();
+    void protocolWithoutLink();
+    void protocolOnTcpLink();
+    void protocolOnSerialLink();
+    void baudRateSearch();
+    void controllerGoneFirst();
+    void clearWindowKeepsProtocolAndStyles();
+    void nullControllerStopsUpdates();
+    void ggaThroughTheLink();
+    void russianCatalogue();
+};
+
+void TestBaseInfoWidget::form()
+{
+    QCOMPARE(widget->objectName(), QStringLiteral("BaseInfoWidget"));
+    QCOMPARE(widget->windowTitle(), QStringLiteral("General Information"));
+    QCOMPARE(widget->minimumSize(), QSize(350, 300));
+    const char* const names[] = {"editUTC",        "editDate",     "editLatitude", "editLongitude",
+                                 "editAltitude",   "editSpeed",    "editCourse",   "editPDOP",
+                                 "editHDOP",       "editVDOP",     "editFixMode",  "editQuality",
+                                 "editPositioningSystemMode",     "editProtocol"};
+    for (const char* name : names) {
+        QVERIFY2(field(name), name);
+        QVERIFY(field(name)->isReadOnly());
+        QCOMPARE(field(name)->text(), QString());
+        QCOMPARE(field(name)->styleSheet(), QString());
+    }
+    QCOMPARE(widget->findChild<QLabel*>("labelProtocol")->text(), QStringLiteral("Format, bitrate"));
+    QCOMPARE(widget->findChild<QLabel*>("labelPositioningSystemMode")->text(), QStringLiteral("Mode"));
+    auto* tables = widget->findChild<SatelliteTablesWidget*>("satelliteTables");
+    QVERIFY(tables);
+    QVERIFY(widget->findChild<QScrollArea*>("scrollArea")->isAncestorOf(tables));
+}
+
+void TestBaseInfoWidget::clock_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("12:05:03") << 120503.0 << int(Time::HHMMSS) << "12:05:03";
+    QTest::newRow("7 s padded") << 120507.0 << int(Time::HHMMSS) << "12:05:07";
+    QTest::newRow("7.5 s") << 120507.5 << int(Time::HHMMSS) << "12:05:7.5";
+    QTest::newRow("42.3 s") << 120542.3 << int(Time::HHMMSS) << "12:05:42";
+    QTest::newRow("59.4 s") << 120559.4 << int(Time::HHMMSS) << "12:05:59";
+    QTest::newRow("59.96 s carries") << 120559.96 << int(Time::HHMMSS) << "12:06:00";
+    QTest::newRow("carry into the hour") << 125959.96 << int(Time::HHMMSS) << "13:00:00";
+    QTest::newRow("carry past midnight") << 235959.96 << int(Time::HHMMSS) << "00:00:00";
+    QTest::newRow("9.96 s") << 120509.96 << int(Time::HHMMSS) << "12:05:10";
+    QTest::newRow("midnight") << 0.0 << int(Time::HHMMSS) << "00:00:00";
+    QTest::newRow("seconds of day") << 43503.0 << int(Time::SECONDS_OF_DAY) << "12:05:03";
+}
+
+void TestBaseInfoWidget::clock()
+{
+    QFETCH(double, value);
+    QFETCH(int, mode);
+    QFETCH(QString, text);
+    widget->setUTC(Time(value, mode));
+    QCOMPARE(this->text("editUTC"), text);
+    QCOMPARE(style("editUTC"), kBlack);
+}
+
+void TestBaseInfoWidget::staleTimes_data()
+{
+    QTest::addColumn<Time>("time");
+    QTest::newRow("not valid") << Time();
+    QTest::newRow("nan") << Time(std::numeric_limits<double>::quiet_NaN(), Time::HHMMSS);
+    QTest::newRow("infinite") << Time(std::numeric_limits<double>::infinity(), Time::HHMMSS);
+    QTest::newRow("1e18") << Time(1e18, Time::HHMMSS);
+    QTest::newRow("-1e18 seconds of day") << Time(-1e18, Time::SECONDS_OF_DAY);
+}
+
+void TestBaseInfoWidget::staleTimes()
+{
+    QFETCH(Time, time);
+    widget->setUTC(Time(120503.0, Time::HHMMSS));
+    widget->setUTC(time);
+    QCOMPARE(text("editUTC"), QStringLiteral("12:05:03"));
+    QCOMPARE(style("editUTC"), kGray);
+    widget->setUTC(Time(120504.0, Time::HHMMSS));
+    QCOMPARE(text("editUTC"), QStringLiteral("12:05:04"));
+    QCOMPARE(style("editUTC"), kBlack);
+}
+
+void TestBaseInfoWidget::coordinateInvalidKeepsTextGrey()
+{
+    const GeoCoordinate position(53.5, HEMISPHERE_NORTH, 113.25, HEMISPHERE_WEST, 700.5);
+    widget->setCoordinate(position);
+    QCOMPARE(text("editLatitude"), position.latitudeToString());
+    QCOMPARE(text("editLongitude"), position.longitudeToString());
+    QCOMPARE(text("editAltitude"), position.altitudeToString());
+    QCOMPARE(text("editLatitude"), QString::fromUtf8("53° 30' 0.000000\" N"));
+    for (const char* name : {"editLatitude", "editLongitude", "editAltitude"})
+        QCOMPARE(style(name), kBlack);
+
+    widget->setCoordinate(GeoCoordinate());
+    QCOMPARE(text("editLatitude"), position.latitudeToString());
+    QCOMPARE(text("editAltitude"), position.altitudeToString());
+    for (const char* name : {"editLatitude", "editLongitude", "editAltitude"})
+        QCOMPARE(style(name), kGray);
+
+    const GeoCoordinate next(53.0, HEMISPHERE_SOUTH, 1.0, HEMISPHERE_EAST, -3.0);
+    widget->setCoordinate(next);
+    QCOMPARE(text("editLongitude"), next.longitudeToString());
+    for (const char* name : {"editLatitude", "editLongitude", "editAltitude"})
+        QCOMPARE(style(name), kBlack);
+}
+
+void TestBaseInfoWidget::latLonLeavesAltitude()
+{
+    const GeoCoordinate position(10.0, HEMISPHERE_NORTH, 20.0, HEMISPHERE_EAST, 100.0);
+    widget->setCoordinate(position);
+    const GeoCoordinate other(11.0, HEMISPHERE_NORTH, 21.0, HEMISPHERE_EAST, 999.0);
+    widget->setCoordinateLatLon(other);
+    QCOMPARE(text("editLatitude"), other.latitudeToString());
+    QCOMPARE(text("editAltitude"), position.altitudeToString());
+    widget->setCoordinateLatLon(GeoCoordinate());
+    QCOMPARE(style("editLatitude"), kGray);
+    QCOMPARE(style("editLongitude"), kGray);
+    QCOMPARE(style("editAltitude"), kBlack);
+    QCOMPARE(text("editLatitude"), other.latitudeToString());
+}
+
+// A window narrower than a latitude shows its degrees, not only its seconds.
+void TestBaseInfoWidget::narrowFieldsShowTheStart()
+{
+    widget->resize(200, 400);
+    widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(widget));
+    const GeoCoordinate position(48.1173, HEMISPHERE_NORTH, 11.5167, HEMISPHERE_EAST, 567.0);
+    widget->setCoordinate(position);
+    QLineEdit* latitude = field("editLatitude");
+    QCOMPARE(latitude->text(), position.latitudeToString());
+    QVERIFY(latitude->fontMetrics().horizontalAdvance(latitude->text()) > latitude->width());
+    QCOMPARE(latitude->cursorPosition(), 0);
+    QCOMPARE(field("editLongitude")->cursorPosition(), 0);
+}
+
+void TestBaseInfoWidget::dates_data()
+{
+    QTest::addColumn<int>("ddmmyy");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("5 March 2024") << 50324 << "05.03.24";
+    QTest::newRow("31 December 1999") << 311299 << "31.12.99";
+    QTest::newRow("1 January 2000") << 10100 << "01.01.00";
+}
+
+void TestBaseInfoWidget::dates()
+{
+    QFETCH(int, ddmmyy);
+    QFETCH(QString, text);
+    widget->setDate(NavDataValue<int>(ddmmyy));
+    QCOMPARE(this->text("editDate"), text);
+    widget->setDate(Date());
+    QCOMPARE(this->text("editDate"), text);
+    QCOMPARE(style("editDate"), kGray);
+    widget->setDate(Date(ddmmyy / 10000, (ddmmyy / 100) % 100, 2000 + ddmmyy % 100));
+    QCOMPARE(this->text("editDate"), text);
+    QCOMPARE(style("editDate"), kBlack);
+}
+
+void TestBaseInfoWidget::numbers()
+{
+    widget->setHDOP(NavDataValue<double>(1.24));
+    widget->setPDOP(NavDataValue<double>(2.0));
+    widget->setVDOP(NavDataValue<double>(10.06));
+    widget->setSpeed(NavDataValue<double>(12.3454));
+    widget->setCourse(NavDataValue<double>(123.456));
+    widget->setQuality(NavDataValue<short>(4));
+    widget->setPositioningSystemMode(NavDataValue<signed char>('A'));
+    QCOMPARE(text("editHDOP"), QStringLiteral("1.2"));
+    QCOMPARE(text("editPDOP"), QStringLiteral("2.0"));
+    QCOMPARE(text("editVDOP"), QStringLiteral("10.1"));
+    QCOMPARE(text("editSpeed"), QStringLiteral("12.345 km/h"));
+    QCOMPARE(text("editCourse"), QString::fromUtf8("123.456°"));
+    QCOMPARE(text("editQuality"), QStringLiteral("4"));
+    QCOMPARE(text("editPositioningSystemMode"), QStringLiteral("A"));
+}
+
+void TestBaseInfoWidget::invalidNumbersGrey()
+{
+    widget->setHDOP(NavDataValue<double>(1.0));
+    widget->setSpeed(NavDataValue<double>(5.0));
+    widget->setQuality(NavDataValue<short>(1));
+    widget->setHDOP(NavDataValue<double>());
+    widget->setSpeed(NavDataValue<double>());
+    widget->setQuality(NavDataValue<short>());
+    widget->setCourse(NavDataValue<double>());
+    QCOMPARE(text("editHDOP"), QStringLiteral("1.0"));
+    QCOMPARE(text("editSpeed"), QStringLiteral("5.000 km/h"));
+    QCOMPARE(text("editQuality"), QStringLiteral("1"));
+    QCOMPARE(text("editCourse"), QString());
+    for (const char* name : {"editHDOP", "editSpeed", "editQuality", "editCourse"})
+        QCOMPARE(style(name), kGray);
+}
+
+void TestBaseInfoWidget::fixMode_data()
+{
+    QTest::addColumn<char>("mode");
+    QTest::addColumn<int>("dimension");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("current");
+    QTest::newRow("3D") << 'A' << 3 << "A 3D" << true;
+    QTest::newRow("2D") << 'M' << 2 << "M 2D" << true;
+    QTest::newRow("not available") << 'M' << 1 << "M not available" << true;
+    QTest::newRow("unknown 0 keeps the text") << 'A' << 0 << "Z 3D" << false;
+    QTest::newRow("unknown 4 keeps the text") << 'A' << 4 << "Z 3D" << false;
+}
+
+void TestBaseInfoWidget::fixMode()
+{
+    QFETCH(char, mode);
+    QFETCH(int, dimension);
+    QFETCH(QString, text);
+    QFETCH(bool, current);
+    widget->setFixMode('Z', 3);
+    widget->setFixMode(static_cast<signed char>(mode), short(dimension));
+    QCOMPARE(this->text("editFixMode"), text);
+    QCOMPARE(style("editFixMode"), current ? kBlack : kGray);
+}
+
+void TestBaseInfoWidget::styleSetOnlyWhenStateChanges()
+{
+    widget->show(); // only a polished widget restyles
+    StyleChangeCounter restyles(field("editHDOP"));
+    widget->setHDOP(NavDataValue<double>(1.0));
+    const int once = restyles.count;
+    QVERIFY(once > 0);
+    for (int i = 0; i < 10; ++i)
+        widget->setHDOP(NavDataValue<double>(1.0 + i));
+    QCOMPARE(restyles.count, once);
+    QCOMPARE(text("editHDOP"), QStringLiteral("10.0"));
+    widget->setHDOP(NavDataValue<double>());
+    widget->setHDOP(NavDataValue<double>());
+    QCOMPARE(restyles.count, 2 * once);
+    QCOMPARE(style("editHDOP"), kGray);
+}
+
+void TestBaseInfoWidget::protocolWithoutLink_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("binary") << 1 << "KVX_Binary, --";
+    QTest::newRow("NMEA") << 2 << "NMEA, --";
+    QTest::newRow("none") << 3 << "--, --";
+    QTest::newRow("undefined") << -1 << "--, --";
+    QTest::newRow("zero") << 0 << "--, --";
+    QTest::newRow("unknown 7") << 7 << "--, --";
+}
+
+void TestBaseInfoWidget::protocolWithoutLink()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, text);
+    Controller controller;
+    widget->setController(&controller);
+    widget->displayTestBaudRate(9600);
+    emit controller.getParserProxy()->protocolDefined(INTERFACE_MODE(mode));
+    QCOMPARE(this->text("editProtocol"), text);
+    QCOMPARE(style("editProtocol"), kBlack);
+}
+
+void TestBaseInfoWidget::protocolOnTcpLink()
+{
+    ReceiverLoopback loopback;
+    QVERIFY(loopback.connectLink());
+    widget->setController(&loopback.controller);
+    loopback.controller.getParserProxy()->defineProtocol(INTERFACE_BINARY);
+    QCOMPARE(text("editProtocol"), QStringLiteral("KVX_Binary, --"));
+    loopback.controller.getParserProxy()->defineProtocol(INTERFACE_NMEA);
+    QCOMPARE(text("editProtocol"), QStringLiteral("NMEA, --"));
+}
+
+void TestBaseInfoWidget::protocolOnSerialLink()
+{
+    PtyPair pty;
+    QVERIFY(pty.isValid());
+    Controller controller;
+    ReaderProxy* link = controller.getReaderProxy();
+    QSignalSpy connected(link, &iReader::connected);
+    link->createSerialPortReader(pty.slaveName(), 115200);
+    link->start();
+    QVERIFY(!connected.isEmpty() || connected.wait(3000));
+    QTRY_COMPARE(pty.slaveBaudRate(), 115200);
+    widget->setController(&controller);
+    controller.getParserProxy()->defineProtocol(INTERFACE_BINARY);
+    QCOMPARE(text("editProtocol"), QStringLiteral("KVX_Binary, 115200"));
+    QCOMPARE(style("editProtocol"), kBlack);
+    link->reportBaudRateMaster(true);
+    QCOMPARE(text("editProtocol"), QStringLiteral("KVX_Binary, 115200"));
+    link->stop();
+}
+
+void TestBaseInfoWidget::baudRateSearch()
+{
+    Controller controller;
+    widget->setController(&controller);
+    ReaderProxy* link = controller.getReaderProxy();
+    link->reportTestBaudRate(-1);
+    QCOMPARE(text("editProtocol"), QStringLiteral("--, --"));
+    QCOMPARE(style("editProtocol"), kRed);
+    link->reportTestBaudRate(38400);
+    QCOMPARE(text("editProtocol"), QStringLiteral("--, 38400"));
+    QCOMPARE(style("editProtocol"), kRed);
+    link->reportBaudRateMaster(false);
+    QCOMPARE(text("editProtocol"), QStringLiteral("--, --"));
+    QCOMPARE(style("editProtocol"), kBlack);
+    link->reportTestBaudRate(460800);
+    link->reportBaudRateMaster(true); // no serial link here: no rate to show
+    QCOMPARE(text("editProtocol"), QStringLiteral("KVX_Binary, --"));
+    QCOMPARE(style("editProtocol"), kBlack);
+}
+
+// On Disconnect the Controller goes before the monitoring window.
+void TestBaseInfoWidget::controllerGoneFirst()
+{
+    auto* controller = new Controller;
+    widget->setController(controller);
+    delete controller;
+    widget->protocolDefined(INTERFACE_BINARY);
+    QCOMPARE(text("editProtocol"), QStringLiteral("KVX_Binary, --"));
+    widget->setController(nullptr);
+}
+
+void TestBaseInfoWidget::clearWindowKeepsProtocolAndStyles()
+{
+    widget->setUTC(Time(120503.0, Time::HHMMSS));
+    widget->setHDOP(NavDataValue<double>(1.0));
+    widget->setHDOP(NavDataValue<double>());
+    widget->protocolDefined(INTERFACE_NMEA);
+    auto* tables = widget->findChild<SatelliteTablesWidget*>("satelliteTables");
+    tables->setSatellites(NAV_SYS_GPS, {SatelliteInfo()});
+    widget->clearWindow();
+    QCOMPARE(text("editUTC"), QString());
+    QCOMPARE(text("editHDOP"), QString());
+    QCOMPARE(style("editUTC"), kBlack);
+    QCOMPARE(style("editHDOP"), kGray);
+    QCOMPARE(text("editProtocol"), QStringLiteral("NMEA, --"));
+    QCOMPARE(tables->findChild<QTableView*>("tableGPS")->model()->rowCount(), 0);
+    QCOMPARE(tables->findChild<QLabel*>("labelFixedGPS")->text(), QStringLiteral("0/0"));
+}
+
+void TestBaseInfoWidget::nullControllerStopsUpdates()
+{
+    Controller controller;
+    widget->setController(&controller);
+    SentenceHandler* handler = controller.getSentenceHandler();
+    emit handler->setHDOP(NavDataValue<double>(1.5));
+    emit handler->setDate(Date(1, 2, 2003));
+    emit handler->setDate(NavDataValue<int>(40506));
+    emit handler->setCoordinate(GeoCoordinate(1.0, HEMISPHERE_NORTH, 2.0, HEMISPHERE_EAST, 3.0));
+    emit handler->setSatellites(NAV_SYS_GPS, {SatelliteInfo()});
+    QVERIFY(updatesShown(widget));
+    QCOMPARE(text("editHDOP"), QStringLiteral("1.5"));
+    QCOMPARE(text("editDate"), QStringLiteral("04.05.06"));
+    QCOMPARE(text("editAltitude"), GeoCoordinate(0, 0, 3.0).altitudeToString());
+    auto* gps = widget->findChild<QLabel*>("labelFixedGPS");
+    QCOMPARE(gps->text(), QStringLiteral("0/1"));
+
+    widget->setController(nullptr);
+    emit handler->setHDOP(NavDataValue<double>(2.5));
+    emit handler->setSatellites(NAV_SYS_GPS, {});
+    emit controller.getParserProxy()->protocolDefined(INTERFACE_NMEA);
+    controller.getReaderProxy()->reportTestBaudRate(-1);
+    QVERIFY(updatesShown(widget)); // anything still connected would show now
+    QCOMPARE(text("editHDOP"), QStringLiteral("1.5"));
+    QCOMPARE(text("editProtocol"), QString());
+    QCOMPARE(gps->styleSheet(), kBlack);
+}
+
+// GGA sentences over the loopback link; a garbled time keeps the last one, grey.
+void TestBaseInfoWidget::ggaThroughTheLink()
+{
+    ReceiverLoopback loopback(INTERFACE_NMEA);
+    QVERIFY(loopback.connectLink());
+    widget->setController(&loopback.controller);
+    const QString rest = QStringLiteral(",5321.5000,N,11330.0000,W,1,08,0.9,700.0,M,0.0,M,,");
+    loopback.receiver.sendNmeaText(nmeaSentence("GPGGA,120559.96" + rest));
+    QVERIFY(waitUntil([&] { return !text("editUTC").isEmpty(); }));
+    QCOMPARE(text("editUTC"), QStringLiteral("12:06:00"));
+    QCOMPARE(text("editQuality"), QStringLiteral("1"));
+    QCOMPARE(text("editLatitude"), QString::fromUtf8("53° 21' 30.000000\" N"));
+    for (const char* garbled : {"nan", "1e18"}) {
+        loopback.receiver.sendNmeaText(nmeaSentence(QStringLiteral("GPGGA,%1").arg(garbled) + rest));
+        QVERIFY2(waitUntil([&] { return style("editUTC") == kGray; }), garbled);
+        QCOMPARE(text("editUTC"), QStringLiteral("12:06:00"));
+        loopback.receiver.sendNmeaText(nmeaSentence("GPGGA,120559.96" + rest));
+        QVERIFY(waitUntil([&] { return style("editUTC") == kBlack; }));
+    }
+}
+
+// The embedded Russian catalogue holds the texts of the four text windows;
+// the satellite captions read the same in both languages.
+void TestBaseInfoWidget::russianCatalogue()
+{
+    QTranslator russian;
+    QVERIFY(russian.load(QStringLiteral(":/tr/kavex_browser_ru.qm")));
+    QCoreApplication::installTranslator(&russian);
+    BaseInfoWidget info;
+    NMEALogWidget log;
+    DebugLogWidget debug;
+    QCoreApplication::removeTranslator(&russian);
+    QCOMPARE(info.windowTitle(), QString::fromUtf8("Общая информация"));
+    QCOMPARE(info.findChild<QLabel*>("labelLatitude")->text(), QString::fromUtf8("Широта"));
+    QCOMPARE(info.findChild<QLabel*>("labelGalileo")->text(), QStringLiteral("Galileo "));
+    QCOMPARE(info.findChild<QTableView*>("tableGPS")->model()->headerData(3, Qt::Horizontal).toString(),
+             QString::fromUtf8("УМ, °"));
+    QCOMPARE(log.windowTitle(), QString::fromUtf8("Журнал сообщений"));
+    QCOMPARE(log.findChild<QPushButton*>("btnStartWriting")->text(), QString::fromUtf8("Начать запись"));
+    QCOMPARE(debug.windowTitle(), QString::fromUtf8("Отладочный журнал"));
+}
+
+QTEST_MAIN(TestBaseInfoWidget)
+#include "tst_baseinfowidget.moc"

@@ -1,0 +1,270 @@
+#include "displays/displaysettingswidget.h"
+#include "displays/trackwidget.h"
+#include "charts/trackview.h"
+#include "chartwindowrig.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QSpinBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+QString gga(const QString& latitude, const QString& time = QStringLiteral("120000"))
+{
+    return QStringLiteral("GPGGA,%1,%2,N,03737.200,E,4,12,0.9,150.0,M,0.0,M,,").arg(time, latitude);
+}
+
+} // namespace
+
+// The Track window on the real Controller and Model, fed by the fake receiver.
+class TestTrackWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void formAndRows();
+    void deviationTable_data();
+    void deviationTable();
+    void garbledFixChangesNothing();
+    void recordedLogWithGivenReference_data();
+    void recordedLogWithGivenReference();
+    void firstReferenceOnlyShown();
+    void resetEmptiesTrackAndReferenceRow();
+    void propertiesDialogsDoNotPileUp();
+    void dialogPointsShortenTheTrack();
+    void withoutModelNothingHappens();
+
+private:
+    QString text(const char* name) const { return window->findChild<QLineEdit*>(name)->text(); }
+    QString style(const char* name) const { return window->findChild<QLineEdit*>(name)->styleSheet(); }
+    TrackView* track() const { return window->findChild<TrackView*>("trackView"); }
+    void useGivenReference(const GeoCoordinate& given);
+
+    std::unique_ptr<ChartWindowRig> rig;
+    std::unique_ptr<TrackWidget> window;
+};
+
+void TestTrackWidget::init()
+{
+    rig = std::make_unique<ChartWindowRig>();
+    QVERIFY(rig->connect());
+    window = std::make_unique<TrackWidget>();
+    window->setModel(&rig->model);
+    window->setController(rig->controller());
+}
+
+void TestTrackWidget::cleanup()
+{
+    window.reset();
+    rig.reset();
+}
+
+void TestTrackWidget::useGivenReference(const GeoCoordinate& given)
+{
+    rig->model.setGivenReceiverRefCoordinates(given);
+    rig->model.setReceiverRefCoordinates(given);
+    rig->model.setReceiverRefCoordinatesMode(REF_COORDINATES_GIVEN);
+}
+
+void TestTrackWidget::formAndRows()
+{
+    QCOMPARE(window->windowTitle(), QString("Track"));
+    auto* formats = window->findChild<QComboBox*>("cBoxTypeDergees");
+    QCOMPARE(formats->count(), 3);
+    QCOMPARE(formats->currentIndex(), 2);
+    QCOMPARE(formats->itemText(0), QString("Degrees"));
+    QCOMPARE(window->findChild<QLabel*>("labelReceiver")->text(), QString::fromUtf8("R\u0421V"));
+    QCOMPARE(text("editDeviationX"), QString());
+    QCOMPARE(track()->maxNumberPoints(), 3600);
+
+    QVERIFY(rig->sendSentence(gga("5545.000")));
+    QCOMPARE(text("editRcvLat"), QString::fromUtf8("55° 45' 0.000000\" N"));
+    QCOMPARE(style("editRcvLat"), QString("color: black"));
+    QCOMPARE(track()->chartTitle(), QString("FIX"));
+    formats->setCurrentIndex(0);
+    QCOMPARE(text("editRcvLat"), QString::fromUtf8("55.750000000° N"));
+    QCOMPARE(text("editRcvAlt"), QString("150.0000 m."));
+}
+
+void TestTrackWidget::deviationTable_data()
+{
+    QTest::addColumn<QList<double>>("norths"); // metres north of the reference, NaN for a garbled fix
+    QTest::addColumn<int>("modeChange");      // -1 none, else the mode set after the fixes
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("3") << QList<double>{3} << -1 << "3.0000 m.";
+    QTest::newRow("3, 4") << QList<double>{3, 4} << -1 << "3.5355 m.";
+    QTest::newRow("3, NaN") << QList<double>{3, qQNaN()} << -1 << "3.0000 m.";
+    QTest::newRow("same mode") << QList<double>{3, 4} << 0 << "3.5355 m.";
+    QTest::newRow("other mode") << QList<double>{3, 4} << 1 << "0.0000 m.";
+}
+
+void TestTrackWidget::deviationTable()
+{
+    QFETCH(QList<double>, norths);
+    QFETCH(int, modeChange);
+    QFETCH(QString, shown);
+
+    const GeoCoordinate given(55.75 * M_PI / 180, 37.62 * M_PI / 180, 150.0);
+    useGivenReference(given);
+    SentenceHandler* handler = rig->handler();
+    for (const double north : norths) {
+        // The offset exactly, straight into the window's slot as the handler sends it.
+        const Vector3 unit = GeoCoordinate(given.latitude + 1e-6, given.longitude, 150.0).enuFrom(given);
+        const double step = 1e-6 / unit.y;
+        const GeoCoordinate fix(std::isnan(north) ? qQNaN() : given.latitude + north * step, given.longitude, 150.0);
+        emit handler->setCoordinate(120000.0, fix, short(4));
+    }
+    if (modeChange >= 0)
+        rig->model.setReceiverRefCoordinatesMode(ReceiverRefCoordinatesMode(modeChange));
+    QCOMPARE(text("editDeviationY"), shown);
+    QCOMPARE(text("editDeviationX"), QString("0.0000 m."));
+    if (modeChange == 1) {
+        // After the restart the first offset counts alone.
+        rig->model.setGivenReceiverRefCoordinates(given);
+        rig->model.setReceiverRefCoordinatesMode(REF_COORDINATES_GIVEN);
+        const Vector3 unit = GeoCoordinate(given.latitude + 1e-6, given.longitude, 150.0).enuFrom(given);
+        emit handler->setCoordinate(120000.0, GeoCoordinate(given.latitude + 4 * 1e-6 / unit.y, given.longitude, 150.0),
+                                    short(4));
+        QCOMPARE(text("editDeviationY"), QString("4.0000 m."));
+    }
+}
+
+void TestTrackWidget::garbledFixChangesNothing()
+{
+    QVERIFY(rig->sendSentence(gga("5545.000")));
+    const QString before = text("editDeviationY");
+    const int points = track()->pointList().size();
+    emit rig->handler()->setCoordinate(120001.0, GeoCoordinate(qQNaN(), 0.5, 10.0), short(4));
+    emit rig->handler()->setCoordinate(120001.0, GeoCoordinate(0.5, qInf(), 10.0), short(4));
+    QVERIFY(rig->sendSentence(gga("nan", "120002")));
+    QCOMPARE(text("editDeviationY"), before);
+    QCOMPARE(track()->pointList().size(), points);
+    for (const auto& point : track()->pointList())
+        QVERIFY(std::isfinite(point.first.x()) && std::isfinite(point.first.y()));
+}
+
+void TestTrackWidget::recordedLogWithGivenReference_data()
+{
+    QTest::addColumn<QString>("log");
+    QTest::newRow("ublox") << "ublox-zed-f9p_hpg1.11.log";
+    QTest::newRow("hemi") << "hemi.log";
+    QTest::newRow("tn200") << "tn200-all.log";
+}
+
+// With a given reference the σ fields are the RMS of the fixes' offsets from it.
+void TestTrackWidget::recordedLogWithGivenReference()
+{
+    QFETCH(QString, log);
+    QByteArray text = ChartWindowRig::testLog(log);
+    QVERIFY(!text.isEmpty());
+    if (!text.endsWith('\n'))
+        text.append("\r\n");
+    QVector<GeoCoordinate> fixes;
+    connect(rig->handler(), qOverload<double, GeoCoordinate, short>(&SentenceHandler::setCoordinate), this,
+            [&](double, GeoCoordinate c, short) { fixes.append(c); });
+    // The reference: the first fix of the log, given before the log is sent.
+    bool haveReference = false;
+    auto first = connect(rig->handler(), qOverload<double, GeoCoordinate, short>(&SentenceHandler::setCoordinate),
+                         this, [&](double, GeoCoordinate c, short) {
+                             if (!haveReference) {
+                                 haveReference = true;
+                                 useGivenReference(c);
+                             }
+                         });
+    QVERIFY(rig->sendNmea(text));
+    disconnect(first);
+    QVERIFY(fixes.size() > 1);
+    const GeoCoordinate given = rig->model.givenReceiverRefCoordinates();
+    // The mode change restarts the statistics: the first fix comes before it.
+    double sums[3] = {0, 0, 0};
+    for (int i = 1; i < fixes.size(); ++i) {
+        const Vector3 d = fixes.at(i).enuFrom(given);
+        sums[0] += d.x * d.x;
+        sums[1] += d.y * d.y;
+        sums[2] += d.z * d.z;
+    }
+    const char* fields[3] = {"editDeviationX", "editDeviationY", "editDeviationZ"};
+    for (int i = 0; i < 3; ++i) {
+        const double rms = std::sqrt(sums[i] / (fixes.size() - 1));
+        QVERIFY(std::isfinite(rms));
+        QCOMPARE(this->text(fields[i]), QString("%1 m.").arg(rms, 0, 'f', 4));
+    }
+}
+
+void TestTrackWidget::firstReferenceOnlyShown()
+{
+    TrackWidget fresh;
+    Model model;
+    fresh.setModel(&model); // takes the Model's mean as its first reference
+    QCOMPARE(fresh.findChild<QLineEdit*>("editRefAlt")->text(), QString("0.0000 m."));
+    model.setReceiverCoordinates(GeoCoordinate(0.9, 0.6, 100.0));
+    QCOMPARE(fresh.findChild<QLineEdit*>("editRefAlt")->text(), QString("100.0000 m."));
+}
+
+void TestTrackWidget::resetEmptiesTrackAndReferenceRow()
+{
+    QVERIFY(rig->sendSentence(gga("5545.000")));
+    QVERIFY(!track()->pointList().isEmpty());
+    QVERIFY(!text("editRefLat").isEmpty());
+    QTest::mouseClick(window->findChild<QPushButton*>("btnReset"), Qt::LeftButton);
+    QVERIFY(track()->pointList().isEmpty());
+    QCOMPARE(text("editRefLat"), QString());
+    QCOMPARE(style("editRefLat"), QString("color: black"));
+    QCOMPARE(text("editDeviationX"), QString("0.0000 m."));
+    QCOMPARE(rig->model.windowPointCount(), 0);
+}
+
+void TestTrackWidget::propertiesDialogsDoNotPileUp()
+{
+    auto* properties = window->findChild<QPushButton*>("btnProperties");
+    for (int i = 0; i < 3; ++i) {
+        QTest::mouseClick(properties, Qt::LeftButton);
+        const auto dialogs = window->findChildren<DisplaySettingsWidget*>();
+        QCOMPARE(dialogs.size(), 1);
+        QVERIFY(dialogs.first()->isVisible());
+        dialogs.first()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window->findChildren<DisplaySettingsWidget*>().isEmpty());
+    }
+    // Each press opens one more while the others stay open.
+    QTest::mouseClick(properties, Qt::LeftButton);
+    QTest::mouseClick(properties, Qt::LeftButton);
+    QCOMPARE(window->findChildren<DisplaySettingsWidget*>().size(), 2);
+}
+
+void TestTrackWidget::dialogPointsShortenTheTrack()
+{
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(rig->sendSentence(gga(QStringLiteral("5545.00%1").arg(i), QStringLiteral("12000%1").arg(i))));
+    QCOMPARE(track()->pointList().size(), 5);
+    QTest::mouseClick(window->findChild<QPushButton*>("btnProperties"), Qt::LeftButton);
+    auto* dialog = window->findChild<DisplaySettingsWidget*>();
+    auto* points = dialog->findChild<QSpinBox*>("spBoxMaxNumber");
+    points->setValue(2);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("btnSaveConfiguration"), Qt::LeftButton);
+    QCOMPARE(track()->pointList().size(), 2);
+    QCOMPARE(track()->maxNumberPoints(), 2);
+}
+
+void TestTrackWidget::withoutModelNothingHappens()
+{
+    TrackWidget alone;
+    alone.setController(rig->controller());
+    QVERIFY(rig->sendSentence(gga("5545.000")));
+    QTest::mouseClick(alone.findChild<QPushButton*>("btnReset"), Qt::LeftButton);
+    QVERIFY(alone.findChild<TrackView*>("trackView")->pointList().isEmpty());
+    QCOMPARE(alone.findChild<QLineEdit*>("editDeviationX")->text(), QString());
+    QCOMPARE(alone.findChild<QLineEdit*>("editRcvLat")->text(), QString());
+}
+
+QTEST_MAIN(TestTrackWidget)
+#include "tst_trackwidget.moc"

@@ -355,7 +355,7 @@
     </message>
     <message>
         <source>GLO N4</source>
-        <translation>ГЛО N4</translation>
+        <translation>GLO N4</translation>
     </message>
 </context>
 <context>
@@ -1089,11 +1089,11 @@
     </message>
     <message>
         <source>NV</source>
-        <translation>НД</translation>
+        <translation>NV</translation>
     </message>
     <message>
         <source>V</source>
-        <translation>Д</translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>%1</source>
@@ -1333,7 +1333,7 @@
     <name>DisplayContainerWidget</name>
     <message>
         <source>KVX Browser 6.2.2</source>
-        <translation type="unfinished"></translation>
+        <translation>KVX Browser 6.2.2</translation>
     </message>
     <message>
         <source>Connection</source>
@@ -1401,35 +1401,35 @@
     </message>
     <message>
         <source>NMEA</source>
-        <translation type="unfinished">NMEA</translation>
+        <translation>NMEA</translation>
     </message>
     <message>
         <source>KVX Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>KVX Binary</translation>
     </message>
     <message>
         <source>9600</source>
-        <translation type="unfinished">0x {9600?}</translation>
+        <translation>9600</translation>
     </message>
     <message>
         <source>4800</source>
-        <translation type="unfinished">0x {4800?}</translation>
+        <translation>4800</translation>
     </message>
     <message>
         <source>19200</source>
-        <translation type="unfinished">0x {19200?}</translation>
+        <translation>19200</translation>
     </message>
     <message>
         <source>57600</source>
-        <translation type="unfinished">0x {57600?}</translation>
+        <translation>57600</translation>
     </message>
     <message>
         <source>115200</source>
-        <translation type="unfinished">0x {115200?}</translation>
+        <translation>115200</translation>
     </message>
     <message>
         <source>256000</source>
-        <translation type="unfinished">0x {256000?}</translation>
+        <translation>256000</translation>
     </message>
     <message>
         <source>Hot</source>
@@ -1453,7 +1453,7 @@
     </message>
     <message>
         <source>460800</source>
-        <translation type="unfinished">0x {460800?}</translation>
+        <translation>460800</translation>
     </message>
     <message>
         <source>Off</source>
@@ -1493,15 +1493,15 @@
     </message>
     <message>
         <source>SET 1</source>
-        <translation type="unfinished">НАБОР 1</translation>
+        <translation>SET 1</translation>
     </message>
     <message>
         <source>SET 2</source>
-        <translation type="unfinished">НАБОР 2</translation>
+        <translation>SET 2</translation>
     </message>
     <message>
         <source>DEFAULT</source>
-        <translation type="unfinished"></translation>
+        <translation>DEFAULT</translation>
     </message>
     <message>
         <source>General Information</source>
@@ -1557,7 +1557,7 @@
     </message>
     <message>
         <source>UNDEFINED</source>
-        <translation>НЕ ЗАДАН</translation>
+        <translation>НЕ ЗАДАНА</translation>
     </message>
     <message>
         <source>Information</source>
@@ -1823,6 +1823,29 @@
     </message>
 </context>
 <context>
+    <name>GeoCoordinate</name>
+    <message>
+        <source>N</source>
+        <translation>С</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>Ю</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>В</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>З</translation>
+    </message>
+    <message>
+        <source>%1 m.</source>
+        <translation>%1 м.</translation>
+    </message>
+</context>
+<context>
     <name>InterfaceWidget</name>
     <message>
         <source>Interface</source>
@@ -1964,7 +1987,7 @@
     </message>
     <message>
         <source>Settings window will be closed (available only in Binary format).</source>
-        <translation>Окно настроек будет закрыто (доступно только в двоичном формате).</translation>
+        <translation>Окно настроек будет закрыто (доступно только в бинарном формате).</translation>
     </message>
 </context>
 <context>
@@ -2161,7 +2184,7 @@
     <name>MainWindow</name>
     <message>
         <source>KVX Browser 6.2.2</source>
-        <translation type="unfinished"></translation>
+        <translation>KVX Browser 6.2.2</translation>
     </message>
 </context>
 <context>
@@ -2246,7 +2269,7 @@
     </message>
     <message>
         <source>GLONASS</source>
-        <translation>ГЛОНАСС</translation>
+        <translation>GLONASS</translation>
     </message>
     <message>
         <source>Galileo</source>
@@ -2554,6 +2577,53 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>NOSOL</source>
+        <translation>NOSOL</translation>
+    </message>
+    <message>
+        <source>SINGLE</source>
+        <translation>SINGLE</translation>
+    </message>
+    <message>
+        <source>CDDIFF</source>
+        <translation>CDDIFF</translation>
+    </message>
+    <message>
+        <source>PPP</source>
+        <translation>PPP</translation>
+    </message>
+    <message>
+        <source>FIX</source>
+        <translation>FIX</translation>
+    </message>
+    <message>
+        <source>FLOAT</source>
+        <translation>FLOAT</translation>
+    </message>
+    <message>
+        <source>EXTRAPOLATED</source>
+        <translation>EXTRAPOLATED</translation>
+    </message>
+    <message>
+        <source>MANUAL</source>
+        <translation>MANUAL</translation>
+    </message>
+    <message>
+        <source>SIMULATOR</source>
+        <translation>SIMULATOR</translation>
+    </message>
+    <message>
+        <source>NV</source>
+        <translation>NV</translation>
+    </message>
+    <message>
+        <source>EXT</source>
+        <translation>EXT</translation>
+    </message>
+</context>
+<context>
     <name>RawDataPersonalWidget</name>
     <message>
         <source>Form</source>
@@ -2839,11 +2909,11 @@
     </message>
     <message>
         <source>GLO L1 slope, ns</source>
-        <translation>Наклон ГЛО L1, нс</translation>
+        <translation>Наклон GLO L1, нс</translation>
     </message>
     <message>
         <source>GLO L2 slope, ns</source>
-        <translation>Наклон ГЛО L2, нс</translation>
+        <translation>Наклон GLO L2, нс</translation>
     </message>
     <message>
         <source>BESTPOS/1006</source>
@@ -2946,11 +3016,11 @@
     </message>
     <message>
         <source>En</source>
-        <translation type="unfinished"></translation>
+        <translation>En</translation>
     </message>
     <message>
         <source>Ru</source>
-        <translation type="unfinished"></translation>
+        <translation>Ru</translation>
     </message>
     <message>
         <source>Connection error.</source>
@@ -3044,15 +3114,15 @@
     </message>
     <message>
         <source>SET 1</source>
-        <translation>НАБОР 1</translation>
+        <translation>SET 1</translation>
     </message>
     <message>
         <source>SET 2</source>
-        <translation>НАБОР 2</translation>
+        <translation>SET 2</translation>
     </message>
     <message>
         <source>SET DEFAULT</source>
-        <translation>НАБОР ПО УМОЛЧАНИЮ</translation>
+        <translation>SET DEFAULT</translation>
     </message>
     <message>
         <source>UNDEFINED</source>
@@ -3207,7 +3277,7 @@
     </message>
     <message>
         <source>GLONASS</source>
-        <translation>ГЛОНАСС</translation>
+        <translation>GLONASS</translation>
     </message>
     <message>
         <source>Galileo</source>

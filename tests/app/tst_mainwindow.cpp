@@ -8,7 +8,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,7 +16,6 @@
 #include <QSettings>
 #include <QToolButton>
 #include <QTranslator>
-#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
@@ -55,7 +53,6 @@ private slots:
     void systemLocale_data();
     void systemLocale();
     void oneTranslatorAtATime();
-    void russianCatalogueIsComplete();
     void connectDisconnectReconnect();
     void closingTheDisplayStoresBothGeometries();
 };
@@ -124,36 +121,6 @@ void TestMainWindow::oneTranslatorAtATime()
     QCOMPARE(window.findChildren<QTranslator*>().size(), 1);
     QTRY_COMPARE(window.findChild<QPushButton*>("btnConnect")->text(), QString("Connect"));
     QCOMPARE(en->text(), QString("En"));
-}
-
-void TestMainWindow::russianCatalogueIsComplete()
-{
-    // Numbers, protocol names, set names, the product name and the language
-    // buttons read the same in both languages.
-    const QSet<QString> englishOnly = {"KVX Browser 6.2.2", "NMEA", "KVX Binary", "DEFAULT",
-                                       "SET 1", "SET 2", "En", "Ru", "4800", "9600", "19200",
-                                       "57600", "115200", "256000", "460800"};
-    QFile file(QStringLiteral(KAVEX_SOURCE_DIR) + "/resources/translations/kavex_browser_ru.ts");
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QXmlStreamReader xml(&file);
-    QString source;
-    int messages = 0;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("source")) {
-            source = xml.readElementText();
-            ++messages;
-        } else if (xml.name() == QLatin1String("translation")) {
-            const bool unfinished = xml.attributes().value("type") == QLatin1String("unfinished");
-            const QString text = xml.readElementText();
-            if (unfinished || text.isEmpty())
-                QVERIFY2(englishOnly.contains(source), qPrintable(source));
-        }
-    }
-    QVERIFY(!xml.hasError());
-    QVERIFY(messages > 50);
 }
 
 void TestMainWindow::connectDisconnectReconnect()

@@ -167,7 +167,9 @@ void TestPageForms::russianTexts_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("firmware write") << "FirmwareInstallerWidget" << "btnWrite" << QString::fromUtf8("Записать");
     QTest::newRow("save settings") << "SaveSettingsWidget" << "groupBox" << QString::fromUtf8("Сохранение настроек");
-    QTest::newRow("navigation") << "NavigationSystemsWidget" << "chBoxGlonass" << QString::fromUtf8("ГЛОНАСС");
+    QTest::newRow("navigation") << "NavigationSystemsWidget" << "grBoxGnssMask" << QString::fromUtf8("Маска ГНСС");
+    // Satellite systems keep their names in every window.
+    QTest::newRow("navigation system") << "NavigationSystemsWidget" << "chBoxGlonass" << QStringLiteral("GLONASS");
     QTest::newRow("raw data") << "RawDataPersonalWidget" << "groupBox" << QString::fromUtf8("Сырые данные");
     QTest::newRow("atmosphere") << "AtmosphericCorrectionsWidget" << "label_TropoCorr"
                                 << QString::fromUtf8("Тропосферные поправки");

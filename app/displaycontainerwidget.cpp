@@ -289,15 +289,20 @@ void DisplayContainerWidget::switchProtocol(INTERFACE_MODE mode, AfterSwitch the
 {
     if (!controller || !model)
         return;
-    model->setInterfaceMode(mode);
     BinaryConfigurator* engine = controller->getBinaryConfigurator();
     if (mode == INTERFACE_BINARY) {
         // The receiver's answer decides: without it the display would read
         // binary while the receiver still talks NMEA.
+        modeBeforeSwitch = model->interfaceMode() == INTERFACE_BINARY ? INTERFACE_BINARY
+                                                                      : INTERFACE_NMEA;
         switchPending = true;
         afterSwitch = then;
         listenToInterfaceModeAnswer(true);
+    } else {
+        // The user's later choice stands over the answer to an earlier switch.
+        forgetPendingSwitch();
     }
+    model->setInterfaceMode(mode);
     engine->setInterfaceMode(mode);
     controller->getParserProxy()->defineProtocol(mode);
     if (mode != INTERFACE_BINARY) {
@@ -345,11 +350,15 @@ void DisplayContainerWidget::finishSwitchToBinary(bool accepted)
     if (!controller || !model)
         return;
     if (!accepted) {
-        model->setInterfaceMode(INTERFACE_NMEA);
-        controller->getParserProxy()->defineProtocol(INTERFACE_NMEA);
+        // The receiver keeps the protocol it had, and so does the display.
+        model->setInterfaceMode(modeBeforeSwitch);
+        controller->getParserProxy()->defineProtocol(modeBeforeSwitch);
         postMessageBox(this, QMessageBox::Warning, tr("Switch protocol"),
-                       tr("The receiver did not confirm the switch to the binary protocol. "
-                          "The display stays in NMEA mode."));
+                       modeBeforeSwitch == INTERFACE_BINARY
+                           ? tr("The receiver did not confirm the switch to the binary "
+                                "protocol. The display stays in binary mode.")
+                           : tr("The receiver did not confirm the switch to the binary "
+                                "protocol. The display stays in NMEA mode."));
         return;
     }
     // The window opens once the tag request has its outcome: binding a
@@ -358,6 +367,14 @@ void DisplayContainerWidget::finishSwitchToBinary(bool accepted)
     switchPending = then != AfterSwitch::Nothing;
     connectTagSignals(true);
     controller->getBinaryConfigurator()->requestUserTag();
+}
+
+void DisplayContainerWidget::forgetPendingSwitch()
+{
+    listenToInterfaceModeAnswer(false);
+    switchPending = false;
+    afterSwitch = AfterSwitch::Nothing;
+    openAfterTag = AfterSwitch::Nothing;
 }
 
 void DisplayContainerWidget::tagAnswered()

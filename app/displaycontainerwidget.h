@@ -99,6 +99,7 @@ private:
     void switchProtocol(INTERFACE_MODE mode, AfterSwitch then = AfterSwitch::Nothing);
     void listenToInterfaceModeAnswer(bool on);
     void finishSwitchToBinary(bool accepted);
+    void forgetPendingSwitch();
     void openAfterSwitch(AfterSwitch what);
     void tagAnswered();
     void connectTagSignals(bool on);
@@ -139,6 +140,8 @@ private:
     // The serial link's rate before a search, restored when none is found; -1 off serial.
     int baudRateBeforeSearch = -1;
     bool switchPending = false;
+    // Where the display goes back to when the receiver refuses the binary protocol.
+    INTERFACE_MODE modeBeforeSwitch = INTERFACE_NMEA;
     AfterSwitch afterSwitch = AfterSwitch::Nothing;
     AfterSwitch openAfterTag = AfterSwitch::Nothing; // opened when the tag request has its outcome
 };

@@ -1,6 +1,9 @@
 #include "app/displaycontainerwidget.h"
 #include "app/loaderwidget.h"
+#include "displays/baseinfowidget.h"
+#include "displays/rawdatatoolwidget.h"
 #include "core/eventdispatcher.h"
+#include "core/socketreader.h"
 #include "settings/settingscontainerwidget.h"
 #include "tools/calibration.h"
 #include "tools/dbgbyte.h"
@@ -10,6 +13,7 @@
 #include "support/ptypair.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -17,6 +21,10 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QtTest>
+
+#include <memory>
+#include <utility>
+#include <vector>
 
 using Behaviour = FakeReceiver::Behaviour;
 using Frame = FakeReceiver::Frame;
@@ -60,10 +68,89 @@ QByteArray ggaSentence()
         + "\r\n";
 }
 
+// A position as the receiver sends it in the given protocol. In NMEA mode an
+// unparsed binary reply may lie in front without a line end: a line end first
+// keeps the sentence a line of its own.
+void sendGga(FakeReceiver* receiver, INTERFACE_MODE mode)
+{
+    if (mode == INTERFACE_BINARY)
+        receiver->sendNmeaInFrame(ggaSentence());
+    else
+        receiver->sendNmeaText("\r\n" + ggaSentence());
+}
+
 QAction* action(DisplayContainerWidget* window, const QString& name)
 {
     return window->findChild<QAction*>(name);
 }
+
+// A value field of the General Information window.
+QLineEdit* generalInformationField(DisplayContainerWidget* window, const char* name)
+{
+    auto* info = window->findChild<BaseInfoWidget*>();
+    return info ? info->findChild<QLineEdit*>(name) : nullptr;
+}
+
+QMdiSubWindow* subWindowTitled(DisplayContainerWidget* window, const QString& title)
+{
+    for (QMdiSubWindow* subWindow : window->findChild<QMdiArea*>("mdiArea")->subWindowList())
+        if (subWindow->windowTitle() == title)
+            return subWindow;
+    return nullptr;
+}
+
+QStringList entryTexts(QMenu* menu)
+{
+    QStringList texts;
+    for (QAction* entry : menu->actions())
+        texts << entry->text();
+    return texts;
+}
+
+QAction* menuEntry(QMenu* menu, const QString& text)
+{
+    for (QAction* entry : menu->actions())
+        if (entry->text() == text)
+            return entry;
+    return nullptr;
+}
+
+// Which of the parser's per-message notices (showLastDataGGA and the like,
+// one per message id) are emitted, by the message name.
+class MessageNotices
+{
+public:
+    explicit MessageNotices(ParserProxy* proxy)
+    {
+        const QMetaObject* meta = proxy->metaObject();
+        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+            const QMetaMethod method = meta->method(i);
+            const QByteArray name = method.name();
+            if (method.methodType() != QMetaMethod::Signal || !name.startsWith(kPrefix)
+                || name.startsWith(QByteArray(kPrefix) + "NavSystem") || name == "showLastDataAll")
+                continue;
+            spies.emplace_back(QString::fromLatin1(name.mid(int(qstrlen(kPrefix)))),
+                               std::make_unique<QSignalSpy>(proxy, "2" + method.methodSignature()));
+        }
+    }
+    int size() const { return int(spies.size()); }
+    QStringList emitted() const
+    {
+        QStringList names;
+        for (const auto& spy : spies)
+            for (int n = 0; n < spy.second->count(); ++n)
+                names << spy.first;
+        names.sort();
+        return names;
+    }
+
+private:
+    static constexpr const char* kPrefix = "showLastData";
+    std::vector<std::pair<QString, std::unique_ptr<QSignalSpy>>> spies;
+};
+
+constexpr unsigned char kInterfaceModeSet = 136;
+constexpr unsigned char kUserTagRequest = 68;
 
 bool waitForFrameKey(FakeReceiver* receiver, int type, int subId, int timeoutMs = 3000)
 {
@@ -117,6 +204,8 @@ private slots:
     void commandTable();
     void switchToBinaryWaitsForTheAnswer();
     void switchToNmea();
+    void kvxBinaryClearsTheNmeaMessages_data();
+    void kvxBinaryClearsTheNmeaMessages();
     void clearWindowsEmitsAndFlagsSatellites();
     void hardwareRestartSearchesOnceLater();
     void title_data();
@@ -125,8 +214,9 @@ private slots:
     void showSettingsAsksInNmeaMode();
     void showSettingsInBinaryModeOpensAtOnce();
     void toolKeys();
-    void refusedOrSilentSwitchFallsBackToNmea_data();
-    void refusedOrSilentSwitchFallsBackToNmea();
+    void refusedOrSilentSwitchKeepsTheModeBefore_data();
+    void refusedOrSilentSwitchKeepsTheModeBefore();
+    void nmeaChosenWhileBinaryIsUnansweredStands();
     void secondSettingsPressWhileSwitchingIsIgnored();
     void pauseStopsDataAndCommands();
     void ctrlPTogglesPause();
@@ -137,6 +227,8 @@ private slots:
     void cancelledSearchReportsNothingFound();
     void secondSearchRequestReusesTheBusyBox();
     void firstStartUsesTheDefaultsFile();
+    void rawDataGrabberIsUnderTools();
+    void subWindowShownFromTheMenuGoesToTheCorner();
     void layoutIsKeptBetweenRuns();
 };
 
@@ -274,6 +366,43 @@ void TestDisplayContainerWidget::switchToNmea()
     QCOMPARE(rig.model->interfaceMode(), INTERFACE_NMEA);
 }
 
+void TestDisplayContainerWidget::kvxBinaryClearsTheNmeaMessages_data()
+{
+    QTest::addColumn<int>("modeBefore");
+    QTest::newRow("from NMEA") << int(INTERFACE_NMEA);
+    QTest::newRow("from binary") << int(INTERFACE_BINARY);
+}
+
+// The values of messages 1 to 13 stay on show in grey; those of the binary
+// records (16 to 31) are left alone.
+void TestDisplayContainerWidget::kvxBinaryClearsTheNmeaMessages()
+{
+    QFETCH(int, modeBefore);
+    MonitorRig rig;
+    QVERIFY(rig.connectTcp());
+    rig.openWindow(false, INTERFACE_MODE(modeBefore));
+    QVERIFY(waitForFrameKey(rig.receiver, 3, 68));
+    QTRY_VERIFY(rig.window->windowTitle().endsWith("UNDEFINED"));
+    QLineEdit* latitude = generalInformationField(rig.window, "editLatitude");
+    QVERIFY(latitude);
+    sendGga(rig.receiver, INTERFACE_MODE(modeBefore));
+    QVERIFY(waitUntil([&] { return latitude->styleSheet() == "color: black"; }));
+    const QString shown = latitude->text();
+    QCOMPARE(shown, QString::fromUtf8("55° 45' 0.000000\" N"));
+    MessageNotices notices(rig.controller->getParserProxy());
+    QCOMPARE(notices.size(), 25); // ids 2-10 and 16-31
+    rig.receiver->clearReceivedFrames();
+
+    action(rig.window, "actionKVXBinary")->trigger();
+    QCOMPARE(notices.emitted(), (QStringList{"GGA", "GNS", "GSA", "GST", "GSV", "HDG", "RMC",
+                                             "VTG", "ZDA"}));
+    QVERIFY(waitUntil([&] { return latitude->styleSheet() == "color: gray"; }));
+    QCOMPARE(latitude->text(), shown);
+    QVERIFY(waitForFrameKey(rig.receiver, 3, 68)); // the switch was confirmed
+    QCOMPARE(rig.model->interfaceMode(), INTERFACE_BINARY);
+    QCOMPARE(notices.emitted().size(), 9);
+}
+
 void TestDisplayContainerWidget::clearWindowsEmitsAndFlagsSatellites()
 {
     MonitorRig rig;
@@ -325,6 +454,7 @@ void TestDisplayContainerWidget::title_data()
     QTest::addColumn<QString>("shown");
     QTest::newRow("#7") << -1 << QByteArray("#7") << "#7";
     QTest::newRow("abc") << -1 << QByteArray("abc") << "UNDEFINED";
+    QTest::newRow("a#7") << -1 << QByteArray("a#7") << "UNDEFINED";
     QTest::newRow("empty") << -1 << QByteArray() << "UNDEFINED";
     QTest::newRow("refused") << int(Behaviour::Refuse) << QByteArray() << "UNDEFINED";
     QTest::newRow("silent") << int(Behaviour::Silent) << QByteArray() << "UNDEFINED";
@@ -456,23 +586,40 @@ void TestDisplayContainerWidget::toolKeys()
     QCOMPARE(rig.model->interfaceMode(), INTERFACE_BINARY);
 }
 
-void TestDisplayContainerWidget::refusedOrSilentSwitchFallsBackToNmea_data()
+void TestDisplayContainerWidget::refusedOrSilentSwitchKeepsTheModeBefore_data()
 {
     QTest::addColumn<int>("behaviour");
     QTest::addColumn<bool>("bySettings");
-    QTest::newRow("refused, Show settings") << int(Behaviour::Refuse) << true;
-    QTest::newRow("silent, Show settings") << int(Behaviour::Silent) << true;
-    QTest::newRow("refused, KVX Binary") << int(Behaviour::Refuse) << false;
-    QTest::newRow("silent, KVX Binary") << int(Behaviour::Silent) << false;
+    QTest::addColumn<int>("modeBefore");
+    QTest::addColumn<QString>("text");
+    const QString stays = "The receiver did not confirm the switch to the binary protocol. "
+                          "The display stays in %1 mode.";
+    const int nmea = INTERFACE_NMEA;
+    const int binary = INTERFACE_BINARY;
+    QTest::newRow("refused, Show settings") << int(Behaviour::Refuse) << true << nmea
+                                            << stays.arg("NMEA");
+    QTest::newRow("silent, Show settings") << int(Behaviour::Silent) << true << nmea
+                                           << stays.arg("NMEA");
+    QTest::newRow("refused, KVX Binary") << int(Behaviour::Refuse) << false << nmea
+                                         << stays.arg("NMEA");
+    QTest::newRow("silent, KVX Binary") << int(Behaviour::Silent) << false << nmea
+                                        << stays.arg("NMEA");
+    // Show settings in binary mode opens at once, without a switch.
+    QTest::newRow("refused, KVX Binary, in binary mode")
+        << int(Behaviour::Refuse) << false << binary << stays.arg("binary");
+    QTest::newRow("silent, KVX Binary, in binary mode")
+        << int(Behaviour::Silent) << false << binary << stays.arg("binary");
 }
 
-void TestDisplayContainerWidget::refusedOrSilentSwitchFallsBackToNmea()
+void TestDisplayContainerWidget::refusedOrSilentSwitchKeepsTheModeBefore()
 {
     QFETCH(int, behaviour);
     QFETCH(bool, bySettings);
+    QFETCH(int, modeBefore);
+    QFETCH(QString, text);
     MonitorRig rig;
     QVERIFY(rig.connectTcp());
-    rig.openWindow(false, INTERFACE_NMEA);
+    rig.openWindow(false, INTERFACE_MODE(modeBefore));
     QVERIFY(waitForFrameKey(rig.receiver, 3, 68));
     QTRY_VERIFY(rig.window->windowTitle().endsWith("UNDEFINED"));
     rig.receiver->clearReceivedFrames();
@@ -481,10 +628,60 @@ void TestDisplayContainerWidget::refusedOrSilentSwitchFallsBackToNmea()
     ModalBoxAnswerer boxes(QMessageBox::Yes);
     action(rig.window, bySettings ? "actionSettings" : "actionKVXBinary")->trigger();
     QVERIFY(boxes.waitForBoxes(bySettings ? 2 : 1));
-    QVERIFY(boxes.texts().last().startsWith("The receiver did not confirm the switch"));
-    QCOMPARE(rig.model->interfaceMode(), INTERFACE_NMEA);
+    QCOMPARE(boxes.count(), bySettings ? 2 : 1);
+    QCOMPARE(boxes.titles().last(), QString("Switch protocol"));
+    QCOMPARE(boxes.texts().last(), text);
+    QCOMPARE(int(rig.model->interfaceMode()), modeBefore);
     QVERIFY(!rig.window->findChild<SettingsContainerWidget*>());
     QCOMPARE(keysOf(rig.receiver->receivedFrames()), (QVector<QPair<int, int>>{{3, 136}}));
+
+    // The receiver still talks as before, and the display follows it.
+    QLineEdit* latitude = generalInformationField(rig.window, "editLatitude");
+    QVERIFY(latitude);
+    sendGga(rig.receiver, INTERFACE_MODE(modeBefore));
+    QVERIFY(waitUntil([&] { return latitude->styleSheet() == "color: black"; }));
+    QCOMPARE(latitude->text(), QString::fromUtf8("55° 45' 0.000000\" N"));
+}
+
+// A switch to NMEA chosen while the receiver has not answered a switch to
+// binary stands, whatever that answer turns out to be.
+void TestDisplayContainerWidget::nmeaChosenWhileBinaryIsUnansweredStands()
+{
+    MonitorRig rig;
+    QVERIFY(rig.connectTcp());
+    rig.openWindow(false, INTERFACE_BINARY);
+    QVERIFY(waitForFrameKey(rig.receiver, 3, 68));
+    QTRY_VERIFY(rig.window->windowTitle().endsWith("UNDEFINED"));
+    rig.receiver->clearReceivedFrames();
+    rig.receiver->setBehaviour(MSG_CONFIGURATION, 136, Behaviour::Silent, 0, 1);
+    QSignalSpy failures(rig.engine(), &BinaryConfigurator::requestError);
+
+    ModalBoxAnswerer boxes;
+    action(rig.window, "actionKVXBinary")->trigger();
+    QVERIFY(rig.receiver->waitForFrames(1));
+    action(rig.window, "actionNMEA")->trigger();
+    QCOMPARE(rig.model->interfaceMode(), INTERFACE_NMEA);
+    // The first switch times out; in NMEA mode the replies to the second and
+    // to the tag request go unparsed, so they time out after it, in order.
+    const auto tagFailed = [&] {
+        for (const QList<QVariant>& failure : failures)
+            if (failure.first().value<QPair<MsgType, unsigned char>>()
+                == qMakePair(MSG_CONFIGURATION, kUserTagRequest))
+                return true;
+        return false;
+    };
+    QVERIFY(waitUntil(tagFailed, 10000));
+    const auto firstFailure = failures.first().first().value<QPair<MsgType, unsigned char>>();
+    QCOMPARE(firstFailure, qMakePair(MSG_CONFIGURATION, kInterfaceModeSet));
+    QCOMPARE(keysOf(rig.receiver->receivedFrames()),
+             (QVector<QPair<int, int>>{{3, 136}, {3, 136}, {3, 68}}));
+    QCOMPARE(rig.receiver->receivedFrames().at(1).payload, QByteArray(1, 2));
+    QCoreApplication::sendPostedEvents(); // a box would be posted by now
+    QCOMPARE(boxes.count(), 0);
+    QCOMPARE(rig.model->interfaceMode(), INTERFACE_NMEA);
+    QLineEdit* latitude = generalInformationField(rig.window, "editLatitude");
+    sendGga(rig.receiver, INTERFACE_NMEA);
+    QVERIFY(waitUntil([&] { return latitude->styleSheet() == "color: black"; }));
 }
 
 void TestDisplayContainerWidget::secondSettingsPressWhileSwitchingIsIgnored()
@@ -530,6 +727,21 @@ void TestDisplayContainerWidget::pauseStopsDataAndCommands()
     QVERIFY(!action(rig.window, "actionPause")->isVisible());
     positions.clear();
     rig.receiver->clearReceivedFrames();
+
+    // Still in binary mode, the frames reach the link and go no further.
+    auto* link = rig.controller->getReaderProxy()->findChild<SocketReader*>();
+    QVERIFY(link);
+    QSignalSpy chunks(link, &iReader::dataRead);
+    const auto arrived = [&] {
+        qint64 bytes = 0;
+        for (const QList<QVariant>& chunk : chunks)
+            bytes += chunk.first().toByteArray().size();
+        return bytes;
+    };
+    const qint64 fiveFrames = 5 * FakeReceiver::frame(1, 2, ggaSentence()).size();
+    QVERIFY(waitUntil([&] { return arrived() >= fiveFrames; }));
+    QCOMPARE(rig.model->interfaceMode(), INTERFACE_BINARY);
+    QCOMPARE(positions.count(), 0);
 
     ModalBoxAnswerer boxes(QMessageBox::Yes);
     QTest::keyClick(rig.window, Qt::Key_H, Qt::AltModifier);
@@ -726,6 +938,68 @@ void TestDisplayContainerWidget::firstStartUsesTheDefaultsFile()
         QCOMPARE(subWindow->isVisibleTo(window.findChild<QMdiArea*>("mdiArea")), expected);
         QCOMPARE(entry->isChecked(), expected);
     }
+}
+
+void TestDisplayContainerWidget::rawDataGrabberIsUnderTools()
+{
+    TemporaryWorkingDirectory directory;
+    DisplayContainerWidget window;
+    QCOMPARE(entryTexts(window.findChild<QMenu*>("menuWindow")),
+             (QStringList{"General Information", "SkyView", "Track", "Plot", "C/No", "Base line",
+                          "Message Log", "Map", "Course", "Debug log", "Coordinates"}));
+    auto* tools = window.findChild<QMenu*>("menuTools");
+    QCOMPARE(entryTexts(tools), QStringList{"Raw_Data_Grabber"});
+
+    // The Tools entry shows and hides the forwarder's window.
+    QMdiSubWindow* grabber = subWindowTitled(&window, "Raw_Data_Grabber");
+    QVERIFY(grabber);
+    QVERIFY(qobject_cast<RawDataToolWidget*>(grabber->widget()));
+    auto* area = window.findChild<QMdiArea*>("mdiArea");
+    QAction* entry = tools->actions().first();
+    const bool before = grabber->isVisibleTo(area);
+    QCOMPARE(entry->isChecked(), before);
+    entry->trigger();
+    QCOMPARE(grabber->isVisibleTo(area), !before);
+    QCOMPARE(entry->isChecked(), !before);
+    entry->trigger();
+    QCOMPARE(grabber->isVisibleTo(area), before);
+    QCOMPARE(entry->isChecked(), before);
+}
+
+void TestDisplayContainerWidget::subWindowShownFromTheMenuGoesToTheCorner()
+{
+    TemporaryWorkingDirectory directory;
+    DisplayContainerWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QMdiSubWindow* plot = subWindowTitled(&window, "Plot");
+    QAction* entry = menuEntry(window.findChild<QMenu*>("menuWindow"), "Plot");
+    QVERIFY(plot && entry);
+    if (!entry->isChecked())
+        entry->trigger();
+    QVERIFY(plot->isVisible());
+    QVERIFY(entry->isChecked());
+
+    // Moved and sized by the user, closed by its close button, shown again from the menu.
+    const QRect placed(120, 90, 310, 220);
+    plot->setGeometry(placed);
+    QCOMPARE(plot->geometry(), placed);
+    QVERIFY(!plot->close());
+    QVERIFY(!plot->isVisible());
+    QVERIFY(!entry->isChecked());
+    entry->trigger();
+    QVERIFY(plot->isVisible());
+    QVERIFY(entry->isChecked());
+    QCOMPARE(plot->geometry(), QRect(QPoint(0, 0), placed.size()));
+
+    // Unchecked from the menu it hides; checked again it comes back to the corner.
+    plot->move(200, 150);
+    entry->trigger();
+    QVERIFY(!plot->isVisible());
+    QVERIFY(!entry->isChecked());
+    entry->trigger();
+    QVERIFY(plot->isVisible());
+    QCOMPARE(plot->geometry(), QRect(QPoint(0, 0), placed.size()));
 }
 
 void TestDisplayContainerWidget::layoutIsKeptBetweenRuns()

@@ -8,12 +8,17 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -100,33 +105,54 @@ void NMEALogWidget::displayData(QByteArray data)
     counterPending = true;
     scheduleFlush();
 
-    if (!writing)
-        return;
-    const AppendResult result = appendToLogFile(data);
-    if (result == AppendResult::Written)
+    if (!writing || appendToLogFile(data))
         return;
     // Writing stops before anyone is told; the box waits for the next turn of
     // the event loop, so the data path never stops behind it.
-    writing = false;
-    showIdle();
-    if (result == AppendResult::OpenFailed)
-        postMessageBox(this, QMessageBox::Critical, tr("Error opening file"), tr("Cannot open file."));
-    else
-        postMessageBox(this, QMessageBox::Critical, tr("Error writing file"),
-                       tr("An error occurred while writing the file."));
+    stopWriting();
+    postMessageBox(this, QMessageBox::Critical, tr("Error writing file"),
+                   tr("An error occurred while writing the file."));
 }
 
 // Unbuffered and checked at every step: a buffered write reports the whole
-// chunk as written and a full disk shows only when the file is closed.
-NMEALogWidget::AppendResult NMEALogWidget::appendToLogFile(const QByteArray& chunk)
+// chunk as written and a full disk shows only when the file is closed. The
+// file stays open from the start of writing, so each chunk is on disk when
+// this returns and no chunk waits for an open.
+bool NMEALogWidget::appendToLogFile(const QByteArray& chunk)
 {
-    if (!logFile->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-        return AppendResult::OpenFailed;
-    const bool written = logFile->write(chunk) == chunk.size() && logFile->flush();
+    return logFile->write(chunk) == chunk.size() && logFile->error() == QFileDevice::NoError;
+}
+
+// Regular files only: a FIFO without a reader would hold the program in the
+// open, and a device may take the data slowly or never. The path is checked
+// first; what the open found is checked again, and the open itself never waits.
+bool NMEALogWidget::openLogFile(const QString& path)
+{
     logFile->close();
-    if (!written || logFile->error() != QFileDevice::NoError)
-        return AppendResult::WriteFailed;
-    return AppendResult::Written;
+    logFile->setFileName(path);
+    const QFileInfo info(path);
+    if (path.isEmpty() || (info.exists() && !info.isFile()))
+        return false;
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)
+        || ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0
+        || !logFile->open(fd, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered,
+                          QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
+void NMEALogWidget::stopWriting()
+{
+    writing = false;
+    logFile->close();
+    showIdle();
 }
 
 void NMEALogWidget::on_brnBrowse_clicked()
@@ -138,8 +164,7 @@ void NMEALogWidget::on_brnBrowse_clicked()
 
 void NMEALogWidget::on_btnStartWriting_clicked()
 {
-    logFile->setFileName(ui->editFileName->text());
-    if (!logFile->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!openLogFile(ui->editFileName->text())) {
         showIdle();
         QMessageBox::critical(this, tr("Error opening file"), tr("Cannot open file."));
         return;
@@ -148,14 +173,12 @@ void NMEALogWidget::on_btnStartWriting_clicked()
     ui->btnStopWriting->show();
     byteCounter = 0;
     showCounter();
-    logFile->close();
     writing = true;
 }
 
 void NMEALogWidget::on_btnStopWriting_clicked()
 {
-    showIdle();
-    writing = false;
+    stopWriting();
 }
 
 void NMEALogWidget::showIdle()
@@ -166,7 +189,7 @@ void NMEALogWidget::showIdle()
 
 void NMEALogWidget::showCounter()
 {
-    ui->editByteCounter->setText(QString::number(byteCounter, 'g', 6));
+    ui->editByteCounter->setText(QString::number(byteCounter));
 }
 
 void NMEALogWidget::clearWindow()

@@ -50,9 +50,9 @@ public slots:
     void clearWindow();
 
 private:
-    enum class AppendResult { Written, OpenFailed, WriteFailed };
-
-    AppendResult appendToLogFile(const QByteArray& chunk);
+    bool openLogFile(const QString& path);
+    bool appendToLogFile(const QByteArray& chunk);
+    void stopWriting();
     void showIdle();
     void showCounter();
     void scheduleFlush();
@@ -60,9 +60,9 @@ private:
 
     Ui::NMEALogWidget* ui;
     QPointer<Controller> controller;
-    QFile* logFile;
+    QFile* logFile; // open while writing
     bool writing = false;
-    double byteCounter = 0;
+    qint64 byteCounter = 0;
     int shownMode = 0; // the interface mode whose colour the message view has
     bool messagesEmpty = true;
     bool hexEmpty = true;

@@ -65,8 +65,13 @@ void SatelliteTablesWidget::setController(Controller* in_controller)
                            &SatelliteTablesWidget::setUsedSatellites)
                 << connect(handler, &SentenceHandler::setSatellites, updates,
                            [this](SatNavSysEnum navSys, QVector<SatelliteInfo> info) {
+                               // The used set of this list's epoch came just before it; the
+                               // next epoch's may come before the list is drawn.
+                               const QSet<int> used = usedSatellites.value(navSys);
                                // One kind per system: nothing else goes through here.
-                               updates->post(int(navSys), [this, navSys, info] { setSatellites(navSys, info); });
+                               updates->post(int(navSys), [this, navSys, info, used] {
+                                   showSatellites(navSys, info, used);
+                               });
                            });
 }
 
@@ -117,6 +122,12 @@ void SatelliteTablesWidget::setUsedSatellites(SatNavSysEnum navSys, QSet<int> us
 
 void SatelliteTablesWidget::setSatellites(SatNavSysEnum navSys, QVector<SatelliteInfo> info)
 {
+    showSatellites(navSys, info, usedSatellites.value(navSys));
+}
+
+void SatelliteTablesWidget::showSatellites(SatNavSysEnum navSys, const QVector<SatelliteInfo>& info,
+                                           QSet<int> used)
+{
     QStandardItemModel* model = models.value(navSys);
     if (!model)
         return;
@@ -151,7 +162,6 @@ void SatelliteTablesWidget::setSatellites(SatNavSysEnum navSys, QVector<Satellit
     for (int row = model->rowCount() - 1; row >= 0; --row)
         rowOf.insert(model->item(row, ColumnPrn)->text().toInt(), row);
 
-    const QSet<int>& used = usedSatellites[navSys];
     const QBrush current(Qt::black, Qt::SolidPattern);
     for (const SatelliteInfo& satellite : qAsConst(info)) {
         const QStringList texts = cellTexts(satellite, used);
@@ -177,14 +187,14 @@ void SatelliteTablesWidget::setSatellites(SatNavSysEnum navSys, QVector<Satellit
     }
     fitHeight(table);
 
-    QSet<int>& counted = usedSatellites[navSys];
-    if (counted.size() > model->rowCount()) {
+    // Pruned for counting only: the set as received stays for the next list.
+    if (used.size() > model->rowCount()) {
         QSet<int> shown;
         for (int row = 0; row < model->rowCount(); ++row)
             shown.insert(model->item(row, ColumnPrn)->text().toInt());
-        counted.intersect(shown);
+        used.intersect(shown);
     }
-    counter->setText(QStringLiteral("%1/%2").arg(counted.size()).arg(model->rowCount()));
+    counter->setText(QStringLiteral("%1/%2").arg(used.size()).arg(model->rowCount()));
     TextWindows::setStyleSheetIfChanged(counter, kCurrentStyle);
 }
 

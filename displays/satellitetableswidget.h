@@ -45,6 +45,8 @@ public slots:
 private:
     enum Column { ColumnUsed, ColumnPrn, ColumnCNo, ColumnElevation, ColumnAzimuth, ColumnCount };
 
+    // Draws a system's list with the used set of the same epoch.
+    void showSatellites(SatNavSysEnum navSys, const QVector<SatelliteInfo>& info, QSet<int> used);
     void setupTable(QTableView* table, QStandardItemModel* model);
     static void fitHeight(QTableView* table);
     QStringList cellTexts(const SatelliteInfo& satellite, const QSet<int>& used) const;
@@ -55,7 +57,7 @@ private:
     QMap<SatNavSysEnum, QTableView*> tables;
     QMap<SatNavSysEnum, QStandardItemModel*> models;
     QMap<SatNavSysEnum, QLabel*> counters;
-    QMap<SatNavSysEnum, QSet<int>> usedSatellites;
+    QMap<SatNavSysEnum, QSet<int>> usedSatellites; // as last received
     QVector<QMetaObject::Connection> connections;
     LatestUpdates* updates;
 };

@@ -44,6 +44,14 @@ void TcpServer::slotNewConnection()
     while (QTcpSocket* socket = m_server->nextPendingConnection()) {
         m_sockets.insert(static_cast<int>(socket->socketDescriptor()), socket);
         connect(socket, &QTcpSocket::disconnected, this, &TcpServer::disconnectedSocket);
+        // What a client sends means nothing here, but left unread it would
+        // pile up in the socket without end: it is read in small pieces and dropped.
+        socket->setReadBufferSize(maxReadBufferBytes);
+        connect(socket, &QTcpSocket::readyRead, this, [socket] {
+            char sink[4096];
+            while (socket->read(sink, sizeof sink) > 0) {
+            }
+        });
     }
     emit updateConnectionsCounts(m_sockets.size());
 }

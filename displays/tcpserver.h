@@ -9,7 +9,7 @@ class QTcpSocket;
 
 // The raw-data forwarder's local TCP server: listens on the loopback address
 // only and passes every chunk, unchanged and unframed, to all its clients.
-// What clients send is never read. Never shown.
+// What clients send is read and dropped. Never shown.
 class TcpServer : public QWidget
 {
     Q_OBJECT
@@ -17,6 +17,8 @@ public:
     // A client that leaves more than this unsent is dropped: one that never
     // reads would otherwise make memory grow at the raw-data rate.
     static constexpr qint64 maxUnsentBytes = 16 * 1024 * 1024;
+    // At most this much of what a client sends is held before it is dropped.
+    static constexpr qint64 maxReadBufferBytes = 64 * 1024;
 
     // Starts listening; when that fails an error box is posted and
     // isListening() stays false.

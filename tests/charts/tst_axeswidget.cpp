@@ -8,6 +8,7 @@
 #include "core/sentencehandler.h"
 
 #include "chartcheck.h"
+#include "common/latestupdates.h"
 #include "controllerrig.h"
 #include "support/payloadbuilder.h"
 #include "support/textviewprobes.h"
@@ -91,6 +92,7 @@ private slots:
     void invalidStatusFadesAll();
     void antennasAndBaseLine();
     void clearWindowKeepsFigures();
+    void clearDropsWaitingValues();
     void controllerReplaced();
     void sceneRendersIntoImage();
     void deletedMidAnimation();
@@ -295,6 +297,30 @@ void TestAxesWidget::clearWindowKeepsFigures()
         QVERIFY2(e->text().isEmpty(), qPrintable(e->objectName()));
     QCOMPARE(rig.window.figureItem(AxesWidget::ROLL)->opacity(), 0.5);
     QCOMPARE(rig.window.lastAngle(AxesWidget::COURSE), 3.0);
+}
+
+// What waits to be shown belongs to the time before the clear.
+void TestAxesWidget::clearDropsWaitingValues()
+{
+    AxesRig rig;
+    rig.window.setController(&rig.controller);
+    SentenceHandler* handler = rig.controller.getSentenceHandler();
+    emit handler->posStsChangedInAxes(NavDataValue<int>(4));
+    emit handler->posStsChangedInAxes(NavDataValue<int>(5));
+    emit handler->setYaw(NavDataValue<double>(30.0));
+    emit handler->setCoordSA(Coordinates(1, 2, 3));
+    const auto* paced = rig.window.findChild<LatestUpdates*>();
+    QVERIFY(paced && paced->isPending());
+    rig.window.clearWindow();
+    QVERIFY(updatesShown(&rig.window));
+    QCOMPARE(rig.text("editStsPOS"), QString());
+    QCOMPARE(rig.text("editSAx"), QString());
+    QCOMPARE(rig.window.captionItem(AxesWidget::COURSE)->valueText(), QString());
+    QCOMPARE(rig.window.lastAngle(AxesWidget::COURSE), 0.0);
+    // Values after the clear are shown.
+    emit handler->setYaw(NavDataValue<double>(45.0));
+    QVERIFY(updatesShown(&rig.window));
+    QCOMPARE(rig.window.captionItem(AxesWidget::COURSE)->valueText(), QStringLiteral("45.000"));
 }
 
 void TestAxesWidget::controllerReplaced()

@@ -6,6 +6,7 @@
 #include "displays/debuglogwidget.h"
 #include "displays/nmealogwidget.h"
 #include "displays/satellitetableswidget.h"
+#include "common/latestupdates.h"
 #include "core/controller.h"
 #include "core/parserproxy.h"
 #include "core/readerproxy.h"
@@ -71,6 +72,7 @@ private slots:
     void baudRateSearch();
     void controllerGoneFirst();
     void clearWindowKeepsProtocolAndStyles();
+    void clearDropsWaitingValues();
     void nullControllerStopsUpdates();
     void ggaThroughTheLink();
     void russianCatalogue();
@@ -404,6 +406,43 @@ void TestBaseInfoWidget::clearWindowKeepsProtocolAndStyles()
     QCOMPARE(text("editProtocol"), QStringLiteral("NMEA, --"));
     QCOMPARE(tables->findChild<QTableView*>("tableGPS")->model()->rowCount(), 0);
     QCOMPARE(tables->findChild<QLabel*>("labelFixedGPS")->text(), QStringLiteral("0/0"));
+}
+
+// What waits to be shown, here and in the satellite tables, belongs to the
+// time before the clear.
+void TestBaseInfoWidget::clearDropsWaitingValues()
+{
+    Controller controller;
+    widget->setController(&controller);
+    SentenceHandler* handler = controller.getSentenceHandler();
+    SatelliteInfo first;
+    first.id = 1;
+    SatelliteInfo second;
+    second.id = 2;
+    emit handler->setHDOP(NavDataValue<double>(1.5));
+    emit handler->setHDOP(NavDataValue<double>(2.5));
+    emit handler->setPDOP(NavDataValue<double>(3.5));
+    emit handler->setSatellites(NAV_SYS_GPS, {first});
+    emit handler->setSatellites(NAV_SYS_GPS, {first, second});
+    emit handler->setSatellites(NAV_SYS_GLONASS, {second});
+    const QList<LatestUpdates*> paced = widget->findChildren<LatestUpdates*>();
+    QCOMPARE(paced.size(), 2);
+    for (const LatestUpdates* updates : paced)
+        QVERIFY(updates->isPending());
+    widget->clearWindow();
+    QVERIFY(updatesShown(widget));
+    QCOMPARE(text("editHDOP"), QString());
+    QCOMPARE(text("editPDOP"), QString());
+    auto* tables = widget->findChild<SatelliteTablesWidget*>("satelliteTables");
+    QCOMPARE(tables->findChild<QTableView*>("tableGPS")->model()->rowCount(), 0);
+    QCOMPARE(tables->findChild<QTableView*>("tableGLONASS")->model()->rowCount(), 0);
+    QCOMPARE(tables->findChild<QLabel*>("labelFixedGPS")->text(), QStringLiteral("0/0"));
+    // Values after the clear are shown.
+    emit handler->setPDOP(NavDataValue<double>(4.5));
+    emit handler->setSatellites(NAV_SYS_GLONASS, {first});
+    QVERIFY(updatesShown(widget));
+    QCOMPARE(text("editPDOP"), QStringLiteral("4.5"));
+    QCOMPARE(tables->findChild<QLabel*>("labelFixedGLONASS")->text(), QStringLiteral("0/1"));
 }
 
 void TestBaseInfoWidget::nullControllerStopsUpdates()

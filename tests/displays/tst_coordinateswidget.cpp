@@ -8,7 +8,12 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include <limits>
+
 namespace {
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
 
 QByteArray vectorPayload(double x, double y, double z, quint8 status)
 {
@@ -34,6 +39,9 @@ private slots:
     void velocityStatusTexts_data();
     void velocityStatusTexts();
     void singleValues();
+    void impossibleValuesShownAsMissing_data();
+    void impossibleValuesShownAsMissing();
+    void impossibleSingleValuesShownAsMissing();
     void fastStreamShowsTheNewestAtAPace();
     void clearDropsWaitingValues();
     void clearKeepsColours();
@@ -187,6 +195,125 @@ void TestCoordinatesWidget::singleValues()
     for (const char* name : {"editTotalSA", "editARF", "editAgeBS", "editReceiverSpeed_ENU_clmb"})
         QCOMPARE(field(name)->styleSheet(), QString("color: gray"));
     QCOMPARE(field("editTotalSA")->text(), QString("-3"));
+}
+
+void TestCoordinatesWidget::impossibleValuesShownAsMissing_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QByteArray>("valid");
+    QTest::addColumn<QByteArray>("impossible");
+    QTest::addColumn<Fields>("fields"); // keep their texts; the status stays black
+    QTest::addColumn<Fields>("missing"); // of them, those that turn grey
+
+    const Fields receiver{"editReceiverStsPOS", "editReceiverCoord_ECEF_x", "editReceiverCoord_ECEF_y",
+                          "editReceiverCoord_ECEF_z"};
+    const Fields receiverValues = receiver.mid(1);
+    const QByteArray v = vectorPayload(1.5, -2.25, 3.125, 4);
+    QTest::newRow("receiver ECEF NaN") << 17 << v << vectorPayload(kNaN, -2.25, 3.125, 4) << receiver
+                                       << receiverValues;
+    QTest::newRow("receiver ECEF 1e300") << 17 << v << vectorPayload(1.5, 1e300, 3.125, 4) << receiver
+                                         << receiverValues;
+    QTest::newRow("receiver ECEF -infinity") << 17 << v << vectorPayload(1.5, -2.25, -kInf, 4) << receiver
+                                             << receiverValues;
+    const Fields base{"editBsStsPOS", "editCoordBS_ECEF_x", "editCoordBS_ECEF_y", "editCoordBS_ECEF_z"};
+    QTest::newRow("base station infinity") << 22 << v << vectorPayload(kInf, -2.25, 3.125, 4) << base
+                                           << Fields(base.mid(1));
+    const Fields stdEcef{"editReceiverStsPOS_std", "editReceiverCoord_ECEF_std_x",
+                         "editReceiverCoord_ECEF_std_y", "editReceiverCoord_ECEF_std_z"};
+    const QByteArray spread = vectorPayload(0.5, 0.75, 1.25, 4);
+    QTest::newRow("std ECEF -1e9") << 30 << spread << vectorPayload(0.5, -1e9, 1.25, 4) << stdEcef
+                                   << Fields(stdEcef.mid(1));
+    const Fields stdEnu{"lineEditReceiverCoordLLA_posSts_std", "lineEditReceiverCoordLLA_lat_std",
+                        "lineEditReceiverCoordLLA_lon_std", "lineEditReceiverCoordLLA_alt_std"};
+    QTest::newRow("std ENU 1e300") << 27 << spread << vectorPayload(0.5, 0.75, 1e300, 4) << stdEnu
+                                   << Fields(stdEnu.mid(1));
+    const Fields velocity{"editReceiverSpeedECEF_stsVEL", "editReceiverSpeed_ECEF_vx",
+                          "editReceiverSpeed_ECEF_vy", "editReceiverSpeed_ECEF_vz"};
+    QTest::newRow("velocity ECEF NaN") << 18 << vectorPayload(1.5, -2.25, 3.5, 1)
+                                       << vectorPayload(1.5, kNaN, 3.5, 1) << velocity
+                                       << Fields(velocity.mid(1));
+    const Fields stdVelocity{"editReceiverSpeedECEF_stsVEL_std", "editReceiverSpeed_ECEF_vx_std",
+                             "editReceiverSpeed_ECEF_vy_std", "editReceiverSpeed_ECEF_vz_std"};
+    QTest::newRow("std velocity 1e300") << 31 << vectorPayload(0.05, 0.5, 1, 1)
+                                        << vectorPayload(0.05, 0.5, 1e300, 1) << stdVelocity
+                                        << Fields(stdVelocity.mid(1));
+
+    const Fields lla{"lineEditReceiverCoordLLA_posSts", "lineEditReceiverCoordLLA_lat",
+                     "lineEditReceiverCoordLLA_lon", "lineEditReceiverCoordLLA_alt"};
+    const auto llaPayload = [](double lat, double lon, double alt) {
+        return QByteArray(PayloadBuilder().u32(0).f64(lat).f64(lon).f64(alt).u8(4));
+    };
+    const QByteArray place = llaPayload(-12.5, 5.5, 150.25);
+    const Fields llaValues = lla.mid(1);
+    QTest::newRow("LLA NaN latitude") << 19 << place << llaPayload(kNaN, 5.5, 150.25) << lla << llaValues;
+    QTest::newRow("LLA past the pole") << 19 << place << llaPayload(95.0, 5.5, 150.25) << lla << llaValues;
+    QTest::newRow("LLA infinite longitude") << 19 << place << llaPayload(-12.5, kInf, 150.25) << lla
+                                            << llaValues;
+    QTest::newRow("LLA altitude 1e300") << 19 << place << llaPayload(-12.5, 5.5, 1e300) << lla << llaValues;
+
+    const Fields enu{"editReceiverSpeed_ENU_velSts", "editReceiverSpeed_ENU_velSts_2",
+                     "editReceiverSpeed_ENU_ve",     "editReceiverSpeed_ENU_vn",
+                     "editReceiverSpeed_ENU_vu",     "editReceiverSpeed_ENU_ven",
+                     "editReceiverSpeed_ENU_cog"};
+    const auto enuPayload = [](double ve, double vn, double vu, double ven, double cog) {
+        return QByteArray(PayloadBuilder().u32(0).f64(ve).f64(vn).f64(vu).f64(ven).f64(cog).u8(1));
+    };
+    const QByteArray moving = enuPayload(1, 2, 3, 2.5, 45.25);
+    QTest::newRow("ENU infinite up") << 20 << moving << enuPayload(1, 2, kInf, 2.5, 45.25) << enu
+                                     << Fields{"editReceiverSpeed_ENU_ve", "editReceiverSpeed_ENU_vn",
+                                               "editReceiverSpeed_ENU_vu"};
+    QTest::newRow("ENU NaN speed") << 20 << moving << enuPayload(1, 2, 3, kNaN, 45.25) << enu
+                                   << Fields{"editReceiverSpeed_ENU_ven"};
+    QTest::newRow("ENU course 1e300") << 20 << moving << enuPayload(1, 2, 3, 2.5, 1e300) << enu
+                                      << Fields{"editReceiverSpeed_ENU_cog"};
+}
+
+// NaN, infinity and numbers no receiver reports are missing values: the
+// field keeps its last text and turns grey, as for a value that is not valid.
+void TestCoordinatesWidget::impossibleValuesShownAsMissing()
+{
+    QFETCH(int, id);
+    QFETCH(QByteArray, valid);
+    QFETCH(QByteArray, impossible);
+    QFETCH(Fields, fields);
+    QFETCH(Fields, missing);
+
+    QVERIFY(send(quint8(id), valid));
+    QStringList texts;
+    for (const QString& name : fields) {
+        QVERIFY2(field(name), qPrintable(name));
+        QVERIFY(!field(name)->text().isEmpty());
+        QCOMPARE(field(name)->styleSheet(), QString("color: black"));
+        texts << field(name)->text();
+    }
+    QVERIFY(send(quint8(id), impossible));
+    for (int i = 0; i < fields.size(); ++i) {
+        QCOMPARE(field(fields.at(i))->text(), texts.at(i));
+        QCOMPARE(field(fields.at(i))->styleSheet(),
+                 missing.contains(fields.at(i)) ? QString("color: gray") : QString("color: black"));
+    }
+}
+
+void TestCoordinatesWidget::impossibleSingleValuesShownAsMissing()
+{
+    SentenceHandler* handler = rig->handler();
+    emit handler->setARF(NavDataValue<float>(3.5f));
+    emit handler->setClmb(NavDataValue<double>(-0.5));
+    QVERIFY(updatesShown(window.get()));
+    emit handler->setARF(NavDataValue<float>(std::numeric_limits<float>::infinity()));
+    emit handler->setClmb(NavDataValue<double>(kNaN));
+    QVERIFY(updatesShown(window.get()));
+    QCOMPARE(field("editARF")->text(), QString("3.50"));
+    QCOMPARE(field("editReceiverSpeed_ENU_clmb")->text(), QString("-0.50"));
+    QCOMPARE(field("editARF")->styleSheet(), QString("color: gray"));
+    QCOMPARE(field("editReceiverSpeed_ENU_clmb")->styleSheet(), QString("color: gray"));
+    emit handler->setClmb(NavDataValue<double>(-1e300));
+    emit handler->setARF(NavDataValue<float>(std::numeric_limits<float>::quiet_NaN()));
+    QVERIFY(updatesShown(window.get()));
+    QCOMPARE(field("editReceiverSpeed_ENU_clmb")->text(), QString("-0.50"));
+    QCOMPARE(field("editARF")->text(), QString("3.50"));
+    QCOMPARE(field("editARF")->styleSheet(), QString("color: gray"));
+    QCOMPARE(field("editReceiverSpeed_ENU_clmb")->styleSheet(), QString("color: gray"));
 }
 
 // 40 records a second for a second: the field is redrawn a few times, not for

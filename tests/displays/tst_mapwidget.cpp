@@ -33,11 +33,15 @@ GeoCoordinate position(double latitudeDegrees, double longitudeDegrees)
     return GeoCoordinate(latitudeDegrees * kDegree, longitudeDegrees * kDegree, 150.0);
 }
 
-// Records every call of setLocation with all its arguments.
+// Records every call of setLocation with all its arguments, and counts them.
+// The names a NaN or an infinity is printed as are defined, so a call
+// carrying one is counted as well instead of failing in the page.
 const char kStandInPage[] = R"(<!DOCTYPE html>
 <html><head><meta charset="utf-8"><script>
 var calls = [];
-function setLocation() { calls.push(Array.prototype.slice.call(arguments)); }
+var count = 0;
+var nan = NaN, inf = Infinity;
+function setLocation() { ++count; calls.push(Array.prototype.slice.call(arguments)); }
 </script></head><body></body></html>
 )";
 
@@ -219,6 +223,8 @@ void TestMapWidget::positions_data()
     QTest::newRow("not valid") << GeoCoordinate(false) << QVariantList {};
     QTest::newRow("valid flag with NaN latitude")
         << GeoCoordinate(nan, 37.6156 * kDegree, 0.0) << QVariantList {};
+    QTest::newRow("valid flag with NaN longitude")
+        << GeoCoordinate(55.7 * kDegree, nan, 0.0) << QVariantList {};
     QTest::newRow("valid flag with infinite longitude")
         << GeoCoordinate(55.7 * kDegree, inf, 0.0) << QVariantList {};
     QTest::newRow("latitude past the pole") << position(95.0, 10.0) << QVariantList {};
@@ -233,7 +239,13 @@ void TestMapWidget::positions()
     emitPosition(coordinate);
     const QVariantList got = calls();
     if (expected.isEmpty()) {
+        QCOMPARE(js("count").toInt(), 0);
         QCOMPARE(got.size(), 0);
+        // Not sent at all: the next position goes out at once, and alone.
+        emitPosition(position(10, 20));
+        QVERIFY(caughtUp());
+        QCOMPARE(js("count").toInt(), 1);
+        QCOMPARE(calls(), (QVariantList {QVariantList {10.0, 20.0}}));
         return;
     }
     QCOMPARE(got.size(), 1);

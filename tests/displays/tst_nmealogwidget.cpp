@@ -25,6 +25,16 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <condition_variable>
+#include <csignal>
+#include <mutex>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 QByteArray readFile(const QString& path)
@@ -57,6 +67,70 @@ QByteArray gsvFullEntry(quint8 system, quint8 id, quint16 azimuth, quint8 elevat
 {
     return PayloadBuilder().u8(system).u8(id).u16(azimuth).u8(elevation).u8(snr1).u8(snr2).u8(used);
 }
+
+// While it lives, a FIFO that the program holds in an open for writing is let
+// go after a while: a reader end opens, so a test meets a wrong wait as a
+// failure instead of a hang. The reader reads nothing.
+class FifoReleaser
+{
+public:
+    FifoReleaser(const QString& path, int afterMs)
+        : m_thread([this, name = QFile::encodeName(path), afterMs] {
+              std::unique_lock<std::mutex> lock(m_mutex);
+              if (m_done.wait_for(lock, std::chrono::milliseconds(afterMs), [this] { return m_finished; }))
+                  return;
+              const int reader = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+              m_done.wait(lock, [this] { return m_finished; });
+              if (reader >= 0)
+                  ::close(reader);
+          })
+    {
+    }
+    ~FifoReleaser()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_finished = true;
+        }
+        m_done.notify_all();
+        m_thread.join();
+    }
+    FifoReleaser(const FifoReleaser&) = delete;
+    FifoReleaser& operator=(const FifoReleaser&) = delete;
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_finished = false;
+    std::thread m_thread;
+};
+
+constexpr int kReleaseAfterMs = 3000;
+
+// Files grow no further than `bytes` while it lives; a write past the limit
+// fails instead of raising a signal.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes) : m_previous(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        m_set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_previous);
+    }
+    bool isSet() const { return m_set; }
+
+private:
+    void (*m_previous)(int);
+    rlimit m_saved {};
+    bool m_set = false;
+};
 
 } // namespace
 
@@ -126,10 +200,13 @@ private slots:
     void counterForms();
     void emptyChunkChangesNothing();
     void emptyNameRefused();
+    void onlyRegularFilesAccepted_data();
+    void onlyRegularFilesAccepted();
     void startEmptiesFileAndRestartsCounter();
     void stopEndsWriting();
     void writeFailureReportedOnceWithoutStoppingData();
-    void directoryRemovedAfterStart();
+    void pathChangedAfterStart_data();
+    void pathChangedAfterStart();
     void clearWindowWhileWriting();
     void browse();
     void recordedLogs_data();
@@ -331,8 +408,9 @@ void TestNMEALogWidget::counterForms_data()
     QTest::addColumn<QString>("firstText");
     QTest::addColumn<int>("second");
     QTest::addColumn<QString>("secondText");
-    QTest::newRow("999999 then 1e+06") << 999999 << "999999" << 1 << "1e+06";
-    QTest::newRow("1234567") << 1234000 << "1.234e+06" << 567 << "1.23457e+06";
+    QTest::newRow("999999 then 1000000") << 999999 << "999999" << 1 << "1000000";
+    QTest::newRow("1234567") << 1234000 << "1234000" << 567 << "1234567";
+    QTest::newRow("2000000") << 1999999 << "1999999" << 1 << "2000000";
     QTest::newRow("small") << 1 << "1" << 9 << "10";
 }
 
@@ -390,6 +468,73 @@ void TestNMEALogWidget::emptyNameRefused()
     QCOMPARE(boxes.count(), 1);
 }
 
+void TestNMEALogWidget::onlyRegularFilesAccepted_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("new regular file") << "new" << true;
+    QTest::newRow("existing regular file") << "existing" << true;
+    QTest::newRow("link to a regular file") << "link to existing" << true;
+    QTest::newRow("FIFO without a reader") << "fifo" << false;
+    QTest::newRow("FIFO with a reader") << "fifo with reader" << false;
+    QTest::newRow("link to a FIFO") << "link to fifo" << false;
+    QTest::newRow("character device") << "/dev/null" << false;
+    QTest::newRow("directory") << "directory" << false;
+}
+
+// Only a regular file takes the stream: anything else is refused at once, and
+// a FIFO is not even opened for writing.
+void TestNMEALogWidget::onlyRegularFilesAccepted()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, accepted);
+    const QString fifo = dir->filePath("fifo");
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString existing = dir->filePath("existing.log");
+    {
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("old");
+    }
+    QVERIFY(QFile::link(existing, dir->filePath("link to existing")));
+    QVERIFY(QFile::link(fifo, dir->filePath("link to fifo")));
+    QVERIFY(QDir(dir->path()).mkdir("directory"));
+    int reader = -1;
+    if (kind == QLatin1String("fifo with reader")) {
+        reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        QVERIFY(reader >= 0);
+    }
+    const QString path = kind.startsWith('/') ? kind
+                         : kind == QLatin1String("fifo with reader") ? fifo
+                                                                       : dir->filePath(kind);
+
+    ModalBoxAnswerer boxes;
+    {
+        FifoReleaser release(fifo, kReleaseAfterMs);
+        startWriting(path);
+    }
+    if (accepted) {
+        QVERIFY(recording());
+        QCOMPARE(boxes.count(), 0);
+        receive("abc");
+        QCOMPARE(readFile(path), QByteArray("abc"));
+    } else {
+        QVERIFY(boxes.waitForBoxes(1));
+        QCOMPARE(boxes.titles(), QStringList{"Error opening file"});
+        QCOMPARE(boxes.texts(), QStringList{"Cannot open file."});
+        QVERIFY(idle());
+        receive("abc");
+        settle();
+        QCOMPARE(boxes.count(), 1);
+    }
+    if (reader >= 0) {
+        char byte = 0;
+        // Nothing was written into the FIFO.
+        QCOMPARE(::read(reader, &byte, 1), ssize_t(0));
+        ::close(reader);
+    }
+}
+
 void TestNMEALogWidget::startEmptiesFileAndRestartsCounter()
 {
     const QString path = dir->filePath("existing.log");
@@ -430,10 +575,11 @@ void TestNMEALogWidget::stopEndsWriting()
 // stopped before the user is told, and data keeps flowing while the box is open.
 void TestNMEALogWidget::writeFailureReportedOnceWithoutStoppingData()
 {
-    if (!QFile::exists(QStringLiteral("/dev/full")))
-        QSKIP("no /dev/full on this system");
-    startWriting(QStringLiteral("/dev/full"));
+    const QString path = dir->filePath("full.log");
+    startWriting(path);
     QVERIFY(recording());
+    FileSizeLimit limit(4);
+    QVERIFY(limit.isSet());
 
     ModalBoxAnswerer boxes;
     boxes.setPaused(true);
@@ -471,27 +617,43 @@ void TestNMEALogWidget::writeFailureReportedOnceWithoutStoppingData()
     QVERIFY(idle());
 }
 
-void TestNMEALogWidget::directoryRemovedAfterStart()
+void TestNMEALogWidget::pathChangedAfterStart_data()
 {
+    QTest::addColumn<bool>("fifo");
+    QTest::newRow("folder removed") << false;
+    QTest::newRow("file replaced by a FIFO") << true;
+}
+
+// The file opened at the start takes every chunk: what becomes of its path
+// afterwards neither stops the data nor holds them up.
+void TestNMEALogWidget::pathChangedAfterStart()
+{
+    QFETCH(bool, fifo);
     const QString folder = dir->filePath("gone");
     QVERIFY(QDir().mkpath(folder));
     const QString path = folder + "/log.bin";
+    const QString kept = dir->filePath("kept.bin"); // the same file under another name
     startWriting(path);
     QVERIFY(recording());
-    QVERIFY(QDir(folder).removeRecursively());
+    receive("first ");
+    QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData()), 0);
+    QVERIFY(QFile::remove(path));
+    if (fifo)
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        QVERIFY(QDir(folder).removeRecursively());
 
     ModalBoxAnswerer boxes;
-    loopback->receiver.sendBytes("lost chunk");
-    QVERIFY(boxes.waitForBoxes(1));
-    QCOMPARE(boxes.titles(), QStringList{"Error opening file"});
-    QCOMPARE(boxes.texts(), QStringList{"Cannot open file."});
-    QVERIFY(idle());
-    QVERIFY(caughtUp());
-    QCOMPARE(counter()->text(), QStringLiteral("10"));
-    loopback->receiver.sendBytes("next");
-    QVERIFY(waitUntil([&] { return counter()->text() == QStringLiteral("14"); }));
+    {
+        FifoReleaser release(path, kReleaseAfterMs);
+        loopback->receiver.sendBytes("then more");
+        QVERIFY(waitUntil([&] { return counter()->text() == QStringLiteral("15"); }));
+    }
     settle();
-    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.count(), 0);
+    QVERIFY(recording());
+    QCOMPARE(readFile(kept), QByteArray("first then more"));
+    QCOMPARE(QFileInfo(path).exists(), fifo);
     QCOMPARE(fileName()->text(), path);
 }
 
@@ -589,7 +751,7 @@ void TestNMEALogWidget::recordedLogs()
 
     QVERIFY(readFile(path) == data);
     QVERIFY(caughtUp());
-    QCOMPARE(counter()->text(), QString::number(double(data.size()), 'g', 6));
+    QCOMPARE(counter()->text(), QString::number(data.size()));
     const QStringList shown = textBlocks(messages());
     QCOMPARE(shown, lines.mid(std::max(0, int(lines.size()) - 2000)));
     for (const QString& block : textBlocks(hexFlow()))

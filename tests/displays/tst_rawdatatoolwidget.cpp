@@ -25,9 +25,27 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
+#include <malloc.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace {
+
+// Heap the program holds right now (freed blocks a sanitizer keeps aside not counted).
+qint64 heapInUse()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+#endif
+}
 
 // A loopback client that keeps everything it reads.
 struct Client
@@ -102,6 +120,7 @@ private slots:
     void targetSwitchedWhileWriting_data();
     void targetSwitchedWhileWriting();
     void clientThatDoesNotReadIsDropped();
+    void whatClientsSendIsDropped();
     void newControllerWhileWriting();
     void browseChoosesTheFile();
     void russianTexts();
@@ -574,6 +593,56 @@ void TestRawDataToolWidget::clientThatDoesNotReadIsDropped()
     sendChunks({chunk(5, 50)});
     QVERIFY(reader->waitForBytes(50));
     QCOMPARE(reader->received, chunk(5, 50));
+}
+
+// A local client sends 256 MiB: the forwarder reads and drops it without
+// growing, and the other client gets every chunk meanwhile.
+void TestRawDataToolWidget::whatClientsSendIsDropped()
+{
+    const quint16 port = freePort();
+    choosePort(QString::number(port));
+    clickStart();
+    auto reader = connectClient(port, 1);
+    QVERIFY(reader);
+    QTcpSocket sender;
+    sender.connectToHost(QHostAddress::LocalHost, port);
+    QVERIFY(waitUntil([&] { return clients() == "2"; }));
+
+    constexpr qint64 total = 256LL * 1024 * 1024;
+    constexpr qint64 chunkEvery = 32LL * 1024 * 1024;
+    const QByteArray block(1024 * 1024, 's');
+    qint64 queued = 0;
+    QByteArray forwarded;
+    // The sender keeps at most two blocks waiting, so what could grow is the forwarder.
+    const auto feed = [&] {
+        while (queued < total && sender.bytesToWrite() < 2 * block.size()) {
+            sender.write(block);
+            queued += block.size();
+            if (queued % chunkEvery == 0) {
+                const QByteArray raw = chunk(int(queued / chunkEvery), 1000);
+                receiver->sendRawDataFrame(raw);
+                forwarded += raw;
+            }
+        }
+    };
+    connect(&sender, &QTcpSocket::bytesWritten, this, feed);
+    const qint64 before = heapInUse();
+    qint64 peak = before;
+    feed();
+    QVERIFY2(waitUntil(
+                 [&] {
+                     peak = std::max(peak, heapInUse());
+                     return queued == total && sender.bytesToWrite() == 0;
+                 },
+                 300000),
+             qPrintable(QStringLiteral("%1 MiB sent").arg(queued >> 20)));
+    QVERIFY(reader->waitForBytes(forwarded.size()));
+    peak = std::max(peak, heapInUse());
+    QVERIFY2(peak - before < 20LL * 1024 * 1024,
+             qPrintable(QStringLiteral("grew by %1 MiB").arg((peak - before) >> 20)));
+    QCOMPARE(reader->received, forwarded);
+    QCOMPARE(clients(), QString("2"));
+    QCOMPARE(sender.state(), QAbstractSocket::ConnectedState);
 }
 
 // A controller handed over while writing takes over the data; the old one's no longer arrive.

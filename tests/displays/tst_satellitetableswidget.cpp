@@ -2,8 +2,11 @@
 // order satellites first came, counters used/visible, grey when a system
 // stops reporting, and the form's object names the code relies on.
 #include "displays/satellitetableswidget.h"
+#include "common/latestupdates.h"
 #include "core/controller.h"
 #include "core/sentencehandler.h"
+#include "chartwindowrig.h"
+#include "support/textviewprobes.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -107,6 +110,9 @@ private slots:
     void deleteInfoEmptiesAll();
     void tablesGrowWithRows();
     void controllerFeedsAndNullStops();
+    void listDrawnWithItsOwnUsedSet();
+    void nmeaStreamEndsOnTheLastEpoch();
+    void clearDropsWaitingLists();
 };
 
 void TestSatelliteTablesWidget::formHasTheNamedWidgets()
@@ -332,19 +338,117 @@ void TestSatelliteTablesWidget::controllerFeedsAndNullStops()
     widget->setController(&controller);
     emit handler->setUsedSatellites(NAV_SYS_IRNSS, {3});
     emit handler->setSatellites(NAV_SYS_IRNSS, satellites({3, 4}));
+    QVERIFY(updatesShown(widget));
     QCOMPARE(counter(NAV_SYS_IRNSS)->text(), QStringLiteral("1/2"));
 
     // A second controller takes over; the first one no longer reaches the tables.
     Controller second;
     widget->setController(&second);
+    emit handler->setUsedSatellites(NAV_SYS_IRNSS, {3, 4});
     emit handler->setSatellites(NAV_SYS_IRNSS, satellites({9}));
+    QVERIFY(updatesShown(widget));
     QCOMPARE(column(NAV_SYS_IRNSS, 1), (QStringList{"3", "4"}));
-    emit second.getSentenceHandler()->setSatellites(NAV_SYS_IRNSS, satellites({3, 4}));
+    emit second.getSentenceHandler()->setSatellites(NAV_SYS_IRNSS, satellites({3, 4, 6}));
+    QVERIFY(updatesShown(widget));
+    QCOMPARE(column(NAV_SYS_IRNSS, 1), (QStringList{"3", "4", "6"}));
     QCOMPARE(foreground(NAV_SYS_IRNSS, 1, 1), QColor(Qt::black));
+    QCOMPARE(counter(NAV_SYS_IRNSS)->text(), QStringLiteral("1/3"));
 
     widget->setController(nullptr);
     emit second.getSentenceHandler()->setSatellites(NAV_SYS_IRNSS, satellites({5}));
-    QCOMPARE(column(NAV_SYS_IRNSS, 1), (QStringList{"3", "4"}));
+    QVERIFY(updatesShown(widget));
+    QCOMPARE(column(NAV_SYS_IRNSS, 1), (QStringList{"3", "4", "6"}));
+}
+
+// A list waiting to be drawn while the next epoch's used set arrives is drawn
+// with its own; the newer set, larger than that list, is not cut down to it.
+void TestSatelliteTablesWidget::listDrawnWithItsOwnUsedSet()
+{
+    Controller controller;
+    SentenceHandler* handler = controller.getSentenceHandler();
+    widget->setController(&controller);
+    emit handler->setUsedSatellites(NAV_SYS_GPS, {1, 2, 3});
+    emit handler->setSatellites(NAV_SYS_GPS, satellites({1, 2, 3}));
+    emit handler->setUsedSatellites(NAV_SYS_GPS, {1, 2});
+    emit handler->setSatellites(NAV_SYS_GPS, satellites({1, 2, 3}));
+    QVERIFY(widget->findChild<LatestUpdates*>()->isPending());
+    emit handler->setUsedSatellites(NAV_SYS_GPS, {1, 2, 3, 4});
+    QVERIFY(updatesShown(widget));
+    QCOMPARE(counter(NAV_SYS_GPS)->text(), QStringLiteral("2/3"));
+    QCOMPARE(column(NAV_SYS_GPS, 0), (QStringList{"\u2713", "\u2713", ""}));
+
+    emit handler->setSatellites(NAV_SYS_GPS, satellites({1, 2, 3, 4}));
+    QVERIFY(updatesShown(widget));
+    QCOMPARE(counter(NAV_SYS_GPS)->text(), QStringLiteral("4/4"));
+    QCOMPARE(column(NAV_SYS_GPS, 0), (QStringList{"\u2713", "\u2713", "\u2713", "\u2713"}));
+}
+
+// A 10 Hz receiver through the real NMEA link, GSA 40 ms before GSV, three
+// satellites used until the last epoch uses all four: whenever the tables'
+// pace falls between a GSA and its GSV, the tables end on the last epoch.
+void TestSatelliteTablesWidget::nmeaStreamEndsOnTheLastEpoch()
+{
+    ChartWindowRig rig(INTERFACE_NMEA);
+    QVERIFY(rig.connect());
+    const QByteArray quiet;
+    const QByteArray gsa3 = nmeaSentence("GPGSA,A,3,01,02,03,,,,,,,,,,1.8,1.0,1.5");
+    const QByteArray gsv3 = nmeaSentence("GPGSV,1,1,03,01,45,120,40,02,30,200,38,03,60,050,42");
+    const QByteArray gsa4 = nmeaSentence("GPGSA,A,3,01,02,03,04,,,,,,,,,1.6,0.9,1.3");
+    const QByteArray gsv4
+        = nmeaSentence("GPGSV,1,1,04,01,45,120,40,02,30,200,38,03,60,050,42,04,15,300,35");
+    constexpr int runs = 20;
+    QStringList ends;
+    int right = 0;
+    for (int run = 0; run < runs; ++run) {
+        // Epochs of 100 ms in 20 ms steps; the runs differ in how many epochs
+        // come before the last, so the pace meets the stream at other points.
+        QVector<QByteArray> chunks;
+        const int epochs = 2 + run % 4;
+        for (int epoch = 1; epoch <= epochs; ++epoch) {
+            const bool last = epoch == epochs;
+            chunks << (last ? gsa4 : gsa3) << quiet << (last ? gsv4 : gsv3) << quiet << quiet;
+        }
+        SatelliteTablesWidget tables;
+        tables.setController(rig.controller());
+        QSignalSpy lists(rig.handler(), &SentenceHandler::setSatellites);
+        rig.receiver().startStreaming(chunks, 20, false);
+        QVERIFY(waitUntil([&] { return lists.count() == epochs; }, 10000));
+        QVERIFY(updatesShown(&tables));
+        auto* count = tables.findChild<QLabel*>("labelFixedGPS");
+        QAbstractItemModel* gps = tables.findChild<QTableView*>("tableGPS")->model();
+        QStringList marks;
+        for (int row = 0; row < gps->rowCount(); ++row)
+            marks << gps->index(row, 0).data().toString();
+        const QString end = QStringLiteral("%1 %2").arg(count->text(), marks.join(QLatin1Char('|')));
+        ends << end;
+        right += end == QStringLiteral("4/4 \u2713|\u2713|\u2713|\u2713");
+    }
+    QVERIFY2(right == runs, qPrintable(QStringLiteral("%1 of %2 right: %3")
+                                            .arg(right).arg(runs).arg(ends.join(QStringLiteral(", ")))));
+}
+
+// What waits to be shown belongs to the time before the clear.
+void TestSatelliteTablesWidget::clearDropsWaitingLists()
+{
+    Controller controller;
+    SentenceHandler* handler = controller.getSentenceHandler();
+    widget->setController(&controller);
+    emit handler->setUsedSatellites(NAV_SYS_GPS, {1});
+    emit handler->setSatellites(NAV_SYS_GPS, satellites({1, 2}));
+    emit handler->setSatellites(NAV_SYS_GPS, satellites({1, 2, 3}));
+    emit handler->setSatellites(NAV_SYS_GLONASS, satellites({7}));
+    QVERIFY(widget->findChild<LatestUpdates*>()->isPending());
+    widget->clear();
+    QVERIFY(updatesShown(widget));
+    for (SatNavSysEnum s : kSystems.keys()) {
+        QCOMPARE(model(s)->rowCount(), 0);
+        QCOMPARE(counter(s)->text(), QStringLiteral("0/0"));
+    }
+    // Lists after the clear are shown.
+    emit handler->setSatellites(NAV_SYS_GLONASS, satellites({8, 9}));
+    QVERIFY(updatesShown(widget));
+    QCOMPARE(column(NAV_SYS_GLONASS, 1), (QStringList{"8", "9"}));
+    QCOMPARE(counter(NAV_SYS_GLONASS)->text(), QStringLiteral("0/2"));
 }
 
 QTEST_MAIN(TestSatelliteTablesWidget)

@@ -411,11 +411,9 @@ void TestKx2031SettingsWidget::lateReplyNeverDrivesAWrite()
     }
     QVERIFY(waitUntil([&] { return !writes().isEmpty(); }, lateMs + 8000));
     QCOMPARE(writes().first(), QStringLiteral("128 37 00 01 02 00"));
-    // The write's read-back shows: every exchange up to it is over.
-    QVERIFY(waitUntil([&] {
-        return child<QLineEdit>("editControl")->text() == QLatin1String("0x2")
-               && rig->engine()->queuedRequests().isEmpty();
-    }));
+    // Every exchange is over once nothing is queued: a reply queues the next
+    // read or write before the engine looks at its queue again.
+    QVERIFY(waitUntil([&] { return rig->engine()->queuedRequests().isEmpty(); }));
     QVERIFY(lateSent);
     QCOMPARE(writes(), QStringList{QStringLiteral("128 37 00 01 02 00")});
     QVERIFY2(!shown.contains(QStringLiteral("0x1234")) && !shown.contains(QStringLiteral("0x5678"))

@@ -25,16 +25,62 @@ quint16 tableKey(MsgType type, unsigned char subId)
     return static_cast<quint16>((static_cast<quint16>(type) << 8) | subId);
 }
 
+// Reads a data reply field by field and remembers whether the reply held every
+// field in full: a short reply is no value, never one padded with zeros.
+class ReplyReader
+{
+public:
+    explicit ReplyReader(const QByteArray& payload) : m_reader(payload), m_left(payload.size()) {}
+
+    template<typename T>
+    T read()
+    {
+        need(int(sizeof(T)));
+        return m_reader.read<T>();
+    }
+
+    void readRaw(void* target, int size)
+    {
+        need(size);
+        m_reader.readRaw(target, size);
+    }
+
+    // The rest of the reply, which must hold at least minimum bytes.
+    QByteArray rest(int minimum = 0)
+    {
+        if (m_left < minimum)
+            m_complete = false;
+        m_left = 0;
+        return m_reader.rest();
+    }
+
+    int payloadSize() const { return m_reader.payloadSize(); }
+    bool complete() const { return m_complete; }
+
+private:
+    void need(int size)
+    {
+        if (m_left < size)
+            m_complete = false;
+        m_left = qMax(0, m_left - size);
+    }
+
+    PayloadReader m_reader;
+    int m_left;
+    bool m_complete = true;
+};
+
 } // namespace
 
 // The command table. Each row names a command's message type, its get (or
 // action) sub-id, its set sub-id, the fields its set payload is made of, the
 // fields of its data reply with the signal they feed, the get payload and the
-// time-out. Field codecs read with PayloadReader and write with CommandPayload.
+// time-out. Field codecs read with ReplyReader and write with CommandPayload. A
+// decoder returns false, and emits nothing, when the reply is shorter than its layout.
 struct BinaryConfigurator::Table
 {
     using C = BinaryConfigurator;
-    using Decoder = void (*)(C&, PayloadReader&);
+    using Decoder = bool (*)(C&, ReplyReader&);
 
     struct Entry
     {
@@ -48,7 +94,7 @@ struct BinaryConfigurator::Table
     struct Number
     {
         using Value = Wire;
-        static Value read(const C&, PayloadReader& r) { return r.template read<Wire>(); }
+        static Value read(const C&, ReplyReader& r) { return r.template read<Wire>(); }
         // Enums and wider integers go out as their low bytes.
         template<typename A>
         static void write(const C&, CommandPayload& p, const A& value)
@@ -72,7 +118,7 @@ struct BinaryConfigurator::Table
     struct Flag
     {
         using Value = bool;
-        static Value read(const C&, PayloadReader& r) { return r.read<quint8>() != 0; }
+        static Value read(const C&, ReplyReader& r) { return r.read<quint8>() != 0; }
         static void write(const C&, CommandPayload& p, bool value)
         {
             p.append(static_cast<quint8>(value ? 1 : 0));
@@ -83,7 +129,7 @@ struct BinaryConfigurator::Table
     struct F32
     {
         using Value = float;
-        static Value read(const C&, PayloadReader& r)
+        static Value read(const C&, ReplyReader& r)
         {
             float value = 0.0f;
             r.readRaw(&value, sizeof(value));
@@ -92,13 +138,13 @@ struct BinaryConfigurator::Table
         static void write(const C&, CommandPayload& p, float value) { p.append(value); }
     };
 
-    // A fixed record copied as its byte image; a short reply leaves the rest 0.
+    // A fixed record copied as its byte image.
     template<typename Record>
     struct Raw
     {
         static_assert(std::is_trivially_copyable_v<Record>, "records are byte images");
         using Value = Record;
-        static Value read(const C&, PayloadReader& r)
+        static Value read(const C&, ReplyReader& r)
         {
             Record record;
             r.readRaw(&record, sizeof(Record));
@@ -114,7 +160,7 @@ struct BinaryConfigurator::Table
     struct Bytes
     {
         using Value = QByteArray;
-        static Value read(const C&, PayloadReader& r) { return r.rest(); }
+        static Value read(const C&, ReplyReader& r) { return r.rest(); }
         static void write(const C&, CommandPayload& p, const QByteArray& bytes) { p.append(bytes); }
     };
 
@@ -122,7 +168,7 @@ struct BinaryConfigurator::Table
     struct ReplySize
     {
         using Value = int;
-        static Value read(const C&, PayloadReader& r) { return r.payloadSize(); }
+        static Value read(const C&, ReplyReader& r) { return r.payloadSize(); }
     };
 
     // UTF-8 both ways: the reply up to its first zero byte; the set payload is
@@ -130,7 +176,7 @@ struct BinaryConfigurator::Table
     struct UserTag
     {
         using Value = QString;
-        static Value read(const C&, PayloadReader& r)
+        static Value read(const C&, ReplyReader& r)
         {
             const QByteArray bytes = r.rest();
             const int end = bytes.indexOf('\0');
@@ -165,7 +211,7 @@ struct BinaryConfigurator::Table
     struct PlainBits
     {
         using Value = QVector<bool>;
-        static Value read(const C& c, PayloadReader& r)
+        static Value read(const C& c, ReplyReader& r)
         {
             const quint32 mask = static_cast<quint32>(r.read<typename Word::Value>());
             QVector<bool> bits(countOf<Count>(c));
@@ -190,7 +236,7 @@ struct BinaryConfigurator::Table
     struct IndexedBits
     {
         using Value = QVector<bool>;
-        static Value read(const C& c, PayloadReader& r)
+        static Value read(const C& c, ReplyReader& r)
         {
             return toBits(c.*List, static_cast<quint32>(r.read<typename Word::Value>()));
         }
@@ -222,9 +268,10 @@ struct BinaryConfigurator::Table
     struct EnumMask
     {
         using Value = QVector<T>;
-        static Value read(const C& c, PayloadReader& r)
+        // The reply holds every byte up to the one of Last.
+        static Value read(const C& c, ReplyReader& r)
         {
-            return c.bitMaskToVector<T>(r.rest(), First, Last);
+            return c.bitMaskToVector<T>(r.rest(Last / 8 + 1), First, Last);
         }
         static void write(const C& c, CommandPayload& p, const QVector<T>& values)
         {
@@ -244,7 +291,7 @@ struct BinaryConfigurator::Table
     struct Array
     {
         using Value = QVector<Element>;
-        static Value read(const C& c, PayloadReader& r)
+        static Value read(const C& c, ReplyReader& r)
         {
             Value values;
             values.reserve(Count);
@@ -274,7 +321,7 @@ struct BinaryConfigurator::Table
     struct ImageKind
     {
         using Value = FrmLoadFile;
-        static Value read(const C&, PayloadReader& r) { return r.read<quint8>() == 0 ? NATIVE : USER; }
+        static Value read(const C&, ReplyReader& r) { return r.read<quint8>() == 0 ? NATIVE : USER; }
     };
 
     // ---- Payload layouts and reply decoders.
@@ -313,11 +360,14 @@ struct BinaryConfigurator::Table
     template<auto Signal, typename... Fields>
     struct Emit
     {
-        static void decode(C& c, PayloadReader& r)
+        static bool decode(C& c, ReplyReader& r)
         {
             // Braced initialisation reads the fields left to right.
             std::tuple<typename Fields::Value...> values{Fields::read(c, r)...};
+            if (!r.complete())
+                return false;
             std::apply([&c](auto&... v) { emitWith(c, Signal, v...); }, values);
+            return true;
         }
         static constexpr Decoder decoder = &decode;
     };
@@ -327,7 +377,7 @@ struct BinaryConfigurator::Table
         static constexpr Decoder decoder = nullptr;
     };
 
-    template<void (*Decode)(C&, PayloadReader&)>
+    template<bool (*Decode)(C&, ReplyReader&)>
     struct Custom
     {
         static constexpr Decoder decoder = Decode;
@@ -350,12 +400,15 @@ struct BinaryConfigurator::Table
     // ---- Rows whose reply or payload is not a plain sequence of fields.
 
     // The reference position travels longitude first.
-    static void decodeLla(C& c, PayloadReader& r)
+    static bool decodeLla(C& c, ReplyReader& r)
     {
         const double lon = r.read<double>();
         const double lat = r.read<double>();
         const double alt = r.read<double>();
+        if (!r.complete())
+            return false;
         emit c.llaChange(lat, lon, alt);
+        return true;
     }
     struct LlaLayout
     {
@@ -368,33 +421,39 @@ struct BinaryConfigurator::Table
     // A table reply shorter than the table is no table: a zero-filled rest
     // would read as a table of empty rows and could be written back.
     template<void (C::*Signal)(CalibrationData)>
-    static void decodeCalibrationTable(C& c, PayloadReader& r)
+    static bool decodeCalibrationTable(C& c, ReplyReader& r)
     {
-        if (r.payloadSize() < CalibrationData::kSize) {
-            emit c.requestError(RequestKey(c.typeQueue.head(), c.subIdQueue.head()));
-            return;
-        }
-        (c.*Signal)(Raw<CalibrationData>::read(c, r));
+        const CalibrationData table = Raw<CalibrationData>::read(c, r);
+        if (!r.complete())
+            return false;
+        (c.*Signal)(table);
+        return true;
     }
 
     // The address is the one byte of the read that the reply is credited to.
     template<int Chip, void (C::*Signal)(uint)>
-    static void decodeRegister(C& c, PayloadReader& r)
+    static bool decodeRegister(C& c, ReplyReader& r)
     {
         const uint value = r.read<quint32>();
+        if (!r.complete())
+            return false;
         const auto address = static_cast<uchar>(c.payloadQueue.head().at(0));
         (c.*Signal)(value);
         emit c.kx2031RegRead(Chip, address, value);
+        return true;
     }
 
     using IonoExclude = IndexedBits<U16, &C::ionoExcludeBitIndexes>;
 
-    static void decodeIonoCorr(C& c, PayloadReader& r)
+    static bool decodeIonoCorr(C& c, ReplyReader& r)
     {
         const auto mode = static_cast<IONO_CORR_MODE>(r.read<quint8>());
         const QVector<bool> mask = IonoExclude::read(c, r);
         const float threshold = r.read<quint8>();
+        if (!r.complete())
+            return false;
         emit c.ionoCorrChanged(mode, threshold, mask);
+        return true;
     }
     struct IonoCorrLayout
     {
@@ -749,6 +808,7 @@ void BinaryConfigurator::sendNextCommand()
     }
     const QByteArray frame = CommandPayload(payloadQueue.head())
                                  .toFrame(typeQueue.head(), subIdQueue.head());
+    headWritten = !frame.isEmpty();
     if (frame.isEmpty()) {
         // Too long to frame: nothing goes out, and the command fails at the
         // next turn of the event loop as if it had timed out at once.
@@ -797,10 +857,24 @@ void BinaryConfigurator::dropQueuedCommands()
             raws.enqueue(rawQueue.at(i));
         }
     }
+    // The register reads that go are failed reads to whoever waits for them.
+    QList<QPair<int, uchar>> droppedRegisterReads;
+    for (int i = 1; i < payloadQueue.size(); ++i) {
+        if (!rawQueue.at(i) && typeQueue.at(i) == MSG_RF_REGISTERS && subIdQueue.at(i) <= 1
+            && !payloadQueue.at(i).isEmpty())
+            droppedRegisterReads.append({subIdQueue.at(i), uchar(payloadQueue.at(i).at(0))});
+    }
     payloadQueue.swap(payloads);
     typeQueue.swap(types);
     subIdQueue.swap(subIds);
     rawQueue.swap(raws);
+    for (const auto& read : std::as_const(droppedRegisterReads))
+        emit kx2031RegFailed(read.first, read.second);
+}
+
+int BinaryConfigurator::lateRepliesPending() const
+{
+    return lateRepliesPossible;
 }
 
 QList<QPair<MsgType, unsigned char>> BinaryConfigurator::queuedRequests() const
@@ -835,8 +909,11 @@ void BinaryConfigurator::bmtStatusReceived(BmtStatus in_responseSstatus, QByteAr
 {
     // While a register read is held back, nothing is in flight: a reply now
     // is a late one of a command that timed out.
-    if (payloadQueue.isEmpty() || registerReadHold->isActive())
+    if (payloadQueue.isEmpty() || registerReadHold->isActive()) {
+        if (lateRepliesPossible > 0)
+            --lateRepliesPossible;
         return;
+    }
     commandTimer->stop();
     const RequestKey key(typeQueue.head(), subIdQueue.head());
     const quint64 answeredBefore = answeredCount;
@@ -846,13 +923,16 @@ void BinaryConfigurator::bmtStatusReceived(BmtStatus in_responseSstatus, QByteAr
     }
     const bool registerRead = headIsRegisterRead();
     const auto address = registerRead ? static_cast<uchar>(payloadQueue.head().at(0)) : uchar(0);
+    bool decoded = false;
     switch (in_responseSstatus) {
     case BMT_COMPLETED:
         emit requestCompleted(key);
         break;
     case BMT_DATA:
-        // Data for a command that carries none cannot be its outcome.
-        if (!decodeReply(key.first, key.second, in_data))
+        // Data for a command that carries none, or fewer bytes than its
+        // layout, cannot be its outcome.
+        decoded = decodeReply(key.first, key.second, in_data);
+        if (!decoded)
             emit requestError(key);
         break;
     default:
@@ -861,7 +941,7 @@ void BinaryConfigurator::bmtStatusReceived(BmtStatus in_responseSstatus, QByteAr
         emit requestError(key);
         break;
     }
-    if (registerRead && in_responseSstatus != BMT_DATA)
+    if (registerRead && !decoded)
         emit kx2031RegFailed(key.second, address);
     finishHead(answeredBefore);
 }
@@ -872,6 +952,9 @@ void BinaryConfigurator::timeoutCommandExecution()
     sinceLastTimeout.start();
     if (payloadQueue.isEmpty())
         return;
+    // Its reply may still come, at any time, and be taken for another's.
+    if (headWritten)
+        ++lateRepliesPossible;
     const quint64 answeredBefore = answeredCount;
     if (rawQueue.head()) {
         finishHead(answeredBefore);
@@ -891,9 +974,8 @@ bool BinaryConfigurator::decodeReply(MsgType type, unsigned char subId, const QB
     const Table::Decoder decode = Table::find(type, subId).decode;
     if (!decode)
         return false;
-    PayloadReader reader(payload);
-    decode(*this, reader);
-    return true;
+    ReplyReader reader(payload);
+    return decode(*this, reader);
 }
 
 // ---- Configuration, type 3

@@ -200,6 +200,11 @@ public:
     // credited to it, every command that changes the receiver (sets, actions,
     // restarts) and the firmware commands of a transfer that runs.
     void dropQueuedCommands();
+    // How many commands timed out after they were written and may still be
+    // answered: while this is not 0, any reply may be one of theirs, taken for
+    // the command then in flight. Replies that come with nothing in flight
+    // count it down.
+    int lateRepliesPending() const;
     // The commands in the queue, the one in flight first.
     QList<QPair<MsgType, unsigned char>> queuedRequests() const;
     // Writes one frame at once, outside the queue and without a time-out.
@@ -502,7 +507,8 @@ signals:
     void kx2031N0RegChanged(uint value);
     void kx2031N1RegChanged(uint value);
     // A register read of chip 0 or 1 answered with its value, or failed (error,
-    // time-out or a reply without data); the address is the one the read asked.
+    // time-out, a reply without its value, or dropped from the queue); the
+    // address is the one the read asked.
     void kx2031RegRead(int chip, uchar address, uint value);
     void kx2031RegFailed(int chip, uchar address);
 
@@ -551,6 +557,8 @@ private:
     // Removes the head and sends the next command, unless a handler that ran
     // while the head was being answered has done so already.
     void finishHead(quint64 answeredBefore);
+    // False, with no signal emitted, when no decoder takes the reply or the
+    // reply is shorter than the decoder's layout.
     bool decodeReply(MsgType type, unsigned char subId, const QByteArray& payload);
 
     iReader* writer;
@@ -572,6 +580,8 @@ private:
     // replies that come meanwhile are dropped, so no register shows another's value.
     QTimer* registerReadHold;
     QElapsedTimer sinceLastTimeout;
+    bool headWritten = false;
+    int lateRepliesPossible = 0;
 };
 
 using RequestKey = QPair<MsgType, unsigned char>;

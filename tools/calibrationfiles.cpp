@@ -24,8 +24,12 @@ QByteArray number(double value)
     return QByteArray::number(value, 'g', 6);
 }
 
+// A field as wide as the column or wider still ends in a blank, or it would
+// run into the next one.
 QByteArray field(const QByteArray& text)
 {
+    if (text.size() >= kFieldWidth)
+        return text + ' ';
     return text.leftJustified(kFieldWidth, ' ', false);
 }
 
@@ -36,11 +40,13 @@ QLocale cLocale()
     return c;
 }
 
+// Save writes a NaN or an infinity as "nan", "inf" or "-inf": those read
+// back as they were written; a finite number beyond a float does not.
 std::optional<float> parseFloat(const QString& text)
 {
     bool ok = false;
     const double value = cLocale().toDouble(text, &ok);
-    if (!ok || !std::isfinite(value) || std::fabs(value) > double(FLT_MAX))
+    if (!ok || (std::isfinite(value) && std::fabs(value) > double(FLT_MAX)))
         return std::nullopt;
     return static_cast<float>(value);
 }

@@ -22,9 +22,9 @@ QByteArray logLine(double temperature, const Table& table);
 // The header line is skipped, the next 28 lines replace value, std and flag of
 // rows 0 to 27 (reserved bytes stay); nothing after them is read. A missing
 // field reads as 0 and a flag other than 1 as 0. A field that is not wholly a
-// finite number (an integer for the flag), or a line longer than
-// kMaxLineLength, leaves table unchanged: BadLine, with the file's 1-based
-// line number in badLine. Only regular files are read.
+// number a float holds (NaN and infinity included; an integer for the flag),
+// or a line longer than kMaxLineLength, leaves table unchanged: BadLine, with
+// the file's 1-based line number in badLine. Only regular files are read.
 Result readTableFile(const QString& path, Table& table, int* badLine);
 Result parseTableFile(QIODevice& device, Table& table, int* badLine);
 

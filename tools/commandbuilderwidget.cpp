@@ -86,8 +86,13 @@ void CommandBuilderWidget::readFile()
         ui->editN->clear();
         return;
     }
-    fileState = fileContent.size() > kMaxFileSize ? FileState::TooLarge : FileState::Read;
-    ui->editN->setText(QString::number(fileContent.size(), 16));
+    const bool tooLarge = fileContent.size() > kMaxFileSize;
+    fileState = tooLarge ? FileState::TooLarge : FileState::Read;
+    // Only one byte beyond the largest payload is read; N still shows the
+    // file's whole size.
+    const qint64 size = tooLarge ? qMax(file.size(), qint64(fileContent.size()))
+                                 : qint64(fileContent.size());
+    ui->editN->setText(QString::number(size, 16));
 }
 
 QByteArray CommandBuilderWidget::buildCommand(bool* ok, bool showErrors)

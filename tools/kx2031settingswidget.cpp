@@ -17,6 +17,10 @@ constexpr quint32 kRestartBit = 0x00200000;
 constexpr uchar kRegAgcControl = 55;
 constexpr uchar kRegAkConfig = 29;
 constexpr uchar kRegAgcValues = 56;
+// Reads of one value at most, and how often a value that could not be
+// confirmed is read again before the read is given up.
+constexpr int kMaxReadsPerValue = 4;
+constexpr int kMaxAttempts = 3;
 
 QString hexText(quint32 value)
 {
@@ -64,17 +68,27 @@ int KX2031SettingsWidget::selectedChip() const
     return ui->radBtnKX2031N1->isChecked() ? 1 : 0;
 }
 
-quint64 KX2031SettingsWidget::readRegister(uchar address, bool showRaw)
+quint64 KX2031SettingsWidget::readRegister(uchar address, bool showRaw, int attempt)
 {
     if (!controller)
         return 0;
-    const int chip = selectedChip();
-    const quint64 id = nextReadId++;
-    pendingReads.append({chip, address, showRaw, id});
-    if (chip == 0)
-        controller->getBinaryConfigurator()->requestKx2031N0Reg(address);
-    else
-        controller->getBinaryConfigurator()->requestKx2031N1Reg(address);
+    BinaryConfigurator* engine = controller->getBinaryConfigurator();
+    ReadGroup group;
+    group.chip = selectedChip();
+    group.address = address;
+    group.showRaw = showRaw;
+    group.attempt = attempt;
+    group.size = qBound(1, engine->lateRepliesPending() + 1, kMaxReadsPerValue);
+    const quint64 id = nextGroupId++;
+    readGroups.insert(id, group);
+    // In a row: a late reply shifts the replies of the reads behind it.
+    for (int i = 0; i < group.size; ++i) {
+        pendingReads.append({group.chip, address, id});
+        if (group.chip == 0)
+            engine->requestKx2031N0Reg(address);
+        else
+            engine->requestKx2031N1Reg(address);
+    }
     return id;
 }
 
@@ -90,43 +104,108 @@ void KX2031SettingsWidget::writeRegister(uchar address, quint32 value)
 
 void KX2031SettingsWidget::kx2031RegRead(int chip, uchar address, uint in_value)
 {
-    for (int i = 0; i < pendingReads.size(); ++i) {
-        const PendingRead read = pendingReads.at(i);
-        if (read.chip != chip || read.address != address)
-            continue;
-        pendingReads.removeAt(i);
-        if (chip != selectedChip())
-            return;
-        if (read.showRaw) {
-            ui->editAddress->setText(QString::number(address));
-            ui->editValue->setText(QString::number(in_value, 16));
+    quint64 id = 0;
+    for (int i = 0; i < pendingReads.size() && !id; ++i) {
+        if (pendingReads.at(i).chip == chip && pendingReads.at(i).address == address) {
+            id = pendingReads.at(i).group;
+            pendingReads.removeAt(i);
         }
-        decodeRegister(address, in_value, read.id);
-        return;
     }
+    auto it = readGroups.find(id);
+    if (it == readGroups.end())
+        return;
+    ReadGroup& group = *it;
+    ++group.answered;
+    if (!group.done) {
+        const int late = controller ? controller->getBinaryConfigurator()->lateRepliesPending() : 0;
+        if (late == 0) {
+            group.done = true;
+            takeValue(id, in_value);
+        } else {
+            if (group.haveValue && group.value != in_value)
+                group.differ = true;
+            group.haveValue = true;
+            group.value = in_value;
+            if (group.answered == group.size) {
+                group.done = true;
+                if (group.failed)
+                    giveUp(id);
+                else if (group.differ || group.size < late + 1)
+                    readAgain(id);
+                else
+                    takeValue(id, in_value);
+            }
+        }
+    }
+    forgetIfAnswered(id);
 }
 
 void KX2031SettingsWidget::kx2031RegFailed(int chip, uchar address)
 {
-    for (int i = 0; i < pendingReads.size(); ++i) {
-        const PendingRead read = pendingReads.at(i);
-        if (read.chip != chip || read.address != address)
-            continue;
-        pendingReads.removeAt(i);
-        for (Operation* operation : {&rfAgc, &trimAdc, &akHostMode}) {
-            if (operation->reads.remove(read.id) && operation->reads.isEmpty())
-                operation->pending = false;
+    quint64 id = 0;
+    for (int i = 0; i < pendingReads.size() && !id; ++i) {
+        if (pendingReads.at(i).chip == chip && pendingReads.at(i).address == address) {
+            id = pendingReads.at(i).group;
+            pendingReads.removeAt(i);
         }
-        return;
     }
+    auto it = readGroups.find(id);
+    if (it == readGroups.end())
+        return;
+    ++it->answered;
+    it->failed = true;
+    if (!it->done && it->answered == it->size) {
+        it->done = true;
+        giveUp(id);
+    }
+    forgetIfAnswered(id);
+}
+
+void KX2031SettingsWidget::takeValue(quint64 id, uint value)
+{
+    const ReadGroup group = readGroups.value(id);
+    // A value of the chip no longer chosen is neither shown nor decoded.
+    if (group.chip != selectedChip())
+        return giveUp(id);
+    if (group.showRaw) {
+        ui->editAddress->setText(QString::number(group.address));
+        ui->editValue->setText(QString::number(value, 16));
+    }
+    decodeRegister(group.address, value, id);
+    giveUp(id); // an operation that did not run on this value never will
+}
+
+void KX2031SettingsWidget::readAgain(quint64 id)
+{
+    const ReadGroup group = readGroups.value(id);
+    if (group.attempt >= kMaxAttempts || group.chip != selectedChip() || !controller)
+        return giveUp(id);
+    const quint64 again = readRegister(group.address, group.showRaw, group.attempt + 1);
+    for (Operation* operation : {&rfAgc, &trimAdc, &akHostMode}) {
+        if (operation->groups.remove(id))
+            operation->groups.insert(again);
+    }
+}
+
+void KX2031SettingsWidget::giveUp(quint64 id)
+{
+    for (Operation* operation : {&rfAgc, &trimAdc, &akHostMode}) {
+        if (operation->groups.remove(id) && operation->groups.isEmpty())
+            operation->pending = false;
+    }
+}
+
+void KX2031SettingsWidget::forgetIfAnswered(quint64 id)
+{
+    auto it = readGroups.find(id);
+    if (it != readGroups.end() && it->done && it->answered >= it->size)
+        readGroups.erase(it);
 }
 
 void KX2031SettingsWidget::cancelOperations()
 {
-    for (Operation* operation : {&rfAgc, &trimAdc, &akHostMode}) {
-        operation->pending = false;
-        operation->reads.clear();
-    }
+    for (Operation* operation : {&rfAgc, &trimAdc, &akHostMode})
+        *operation = Operation();
 }
 
 void KX2031SettingsWidget::startOperation(Operation& operation, uchar address)
@@ -134,10 +213,10 @@ void KX2031SettingsWidget::startOperation(Operation& operation, uchar address)
     operation.pending = true;
     const quint64 id = readRegister(address, false);
     if (id)
-        operation.reads.insert(id);
+        operation.groups.insert(id);
 }
 
-void KX2031SettingsWidget::decodeRegister(uchar address, quint32 value, quint64 readId)
+void KX2031SettingsWidget::decodeRegister(uchar address, quint32 value, quint64 group)
 {
     const quint32 low = value & 0xFFFF;
     const quint32 high = value >> 16;
@@ -154,7 +233,7 @@ void KX2031SettingsWidget::decodeRegister(uchar address, quint32 value, quint64 
         ui->editTbiRefCx->setText(hexText(low));
         break;
     case kRegAkConfig:
-        if (akHostMode.pending && akHostMode.reads.contains(readId)) {
+        if (akHostMode.pending && akHostMode.groups.contains(group)) {
             akHostMode = Operation();
             writeRegister(kRegAkConfig, (value & 0x3FFFFFFF) | (quint32(hostMode) << 30));
         } else {
@@ -180,8 +259,8 @@ void KX2031SettingsWidget::decodeRegister(uchar address, quint32 value, quint64 
         const bool agcOn = (value & kRfAgcOnBit) != 0;
         ui->btnRfAgcOn->setVisible(!agcOn);
         ui->btnRfAgcOff->setVisible(agcOn);
-        const bool own = (rfAgc.pending && rfAgc.reads.contains(readId))
-                         || (trimAdc.pending && trimAdc.reads.contains(readId));
+        const bool own = (rfAgc.pending && rfAgc.groups.contains(group))
+                         || (trimAdc.pending && trimAdc.groups.contains(group));
         if (!own)
             break;
         // Both operations pending: one write carries both changes.

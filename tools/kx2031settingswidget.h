@@ -2,6 +2,7 @@
 
 #include "core/interfaces.h"
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QSet>
@@ -40,24 +41,47 @@ private slots:
     void on_btnRestart_clicked();
 
 private:
+    // One read as the engine has it queued, matched to its reply by chip and
+    // address in the order sent.
     struct PendingRead
     {
         int chip;
         uchar address;
-        bool showRaw;
-        quint64 id;
+        quint64 group;
     };
-    // A read-modify-write waits for the reply to one of its own reads.
+    // The reads asked for one value of a register. After a time-out any reply
+    // may be a late one meant for another read, so the value counts only when
+    // no late reply can be pending, or when more reads in a row than late
+    // replies may be pending all give the same value.
+    struct ReadGroup
+    {
+        int chip = 0;
+        uchar address = 0;
+        bool showRaw = false;
+        int size = 1;
+        int attempt = 1;
+        int answered = 0; // replies and failures
+        bool failed = false;
+        bool differ = false;
+        bool haveValue = false;
+        bool done = false; // taken, given up or read again
+        uint value = 0;
+    };
+    // A read-modify-write waits for the value of one of its own reads.
     struct Operation
     {
         bool pending = false;
-        QSet<quint64> reads;
+        QSet<quint64> groups;
     };
 
     int selectedChip() const;
-    quint64 readRegister(uchar address, bool showRaw);
+    quint64 readRegister(uchar address, bool showRaw, int attempt = 1);
+    void takeValue(quint64 group, uint value);
+    void readAgain(quint64 group);
+    void giveUp(quint64 group);
+    void forgetIfAnswered(quint64 group);
     void writeRegister(uchar address, quint32 value);
-    void decodeRegister(uchar address, quint32 value, quint64 readId);
+    void decodeRegister(uchar address, quint32 value, quint64 group);
     void startOperation(Operation& operation, uchar address);
     void cancelOperations();
     static QString frequencyText(qint32 word);
@@ -72,5 +96,6 @@ private:
     Operation akHostMode;
     int hostMode = 0;
     QList<PendingRead> pendingReads; // sent and not yet answered, oldest first
-    quint64 nextReadId = 1;
+    QHash<quint64, ReadGroup> readGroups;
+    quint64 nextGroupId = 1;
 };

@@ -89,6 +89,8 @@ private slots:
     void setFrames();
     void replies_data();
     void replies();
+    void replyOneByteShortIsAnError_data();
+    void replyOneByteShortIsAnError();
     void bitMaskToVectorReadsBitsOfBytes_data();
     void bitMaskToVectorReadsBitsOfBytes();
 
@@ -388,10 +390,10 @@ void TestCommandTable::replies_data()
         "uart1BaudRateChanged", "115200");
     row("uart2 baud rate signed", [](C& c) { c.requestUart2BaudRate(); }, 3, 3,
         hex("ff ff ff ff"), "uart2BaudRateChanged", "-1");
-    row("uart3 baud rate short", [](C& c) { c.requestUart3BaudRate(); }, 3, 4, hex("80 25"),
-        "uart3BaudRateChanged", "0");
-    row("uart4 baud rate empty", [](C& c) { c.requestUart4BaudRate(); }, 3, 5, QByteArray(),
-        "uart4BaudRateChanged", "0");
+    row("uart3 baud rate short is an error", [](C& c) { c.requestUart3BaudRate(); }, 3, 4,
+        hex("80 25"), "requestError", "3,4");
+    row("uart4 baud rate empty is an error", [](C& c) { c.requestUart4BaudRate(); }, 3, 5,
+        QByteArray(), "requestError", "3,5");
     row("master channel", [](C& c) { c.requestMasterChannel(); }, 3, 6, hex("02"),
         "masterChannelChanged", "2");
     row("master channel signed", [](C& c) { c.requestMasterChannel(); }, 3, 6, hex("ff"),
@@ -408,8 +410,8 @@ void TestCommandTable::replies_data()
         hex("01 c0 00 00"), "dataSetChanged", falses29);
     row("data set bit 16 is element 13", [](C& c) { c.requestDataSet(); }, 3, 9,
         hex("00 00 01 80"), "dataSetChanged", bitsText(29, {13, 28}));
-    row("data set short", [](C& c) { c.requestDataSet(); }, 3, 9, hex("06"), "dataSetChanged",
-        falses29);
+    row("data set short is an error", [](C& c) { c.requestDataSet(); }, 3, 9, hex("06"),
+        "requestError", "3,9");
     row("gsv period unsigned", [](C& c) { c.requestGsvPeriod(); }, 3, 10, hex("c8"),
         "gsvPeriodChanged", "200");
     row("base data channel", [](C& c) { c.requestBaseDateChannel(); }, 3, 11, hex("03"),
@@ -432,8 +434,8 @@ void TestCommandTable::replies_data()
         "isNavData2MasterChannelChanged", "true");
     row("nav data to master off", [](C& c) { c.requestNavData2MasterChannel(); }, 3, 18,
         hex("00"), "isNavData2MasterChannelChanged", "false");
-    row("nav data to master empty", [](C& c) { c.requestNavData2MasterChannel(); }, 3, 18,
-        QByteArray(), "isNavData2MasterChannelChanged", "false");
+    row("nav data to master empty is an error", [](C& c) { c.requestNavData2MasterChannel(); },
+        3, 18, QByteArray(), "requestError", "3,18");
     row("ssr channel", [](C& c) { c.requestSsrChannel(); }, 3, 19, hex("02"), "ssrChannelChanged",
         "2");
     row("active gnss five bits", [](C& c) { c.requestActiveGnss(); }, 3, 32, hex("ff"),
@@ -450,8 +452,8 @@ void TestCommandTable::replies_data()
         "solutionRateChanged", "10");
     row("solution mask", [](C& c) { c.requestSolutionMask(); }, 3, 37, hex("06 0a 23"),
         "solutionMaskChanged", "6 | 10 | 35");
-    row("solution mask short", [](C& c) { c.requestSolutionMask(); }, 3, 37, hex("06"),
-        "solutionMaskChanged", "6 | 0 | 0");
+    row("solution mask short is an error", [](C& c) { c.requestSolutionMask(); }, 3, 37,
+        hex("06"), "requestError", "3,37");
     row("rtk mode", [](C& c) { c.requestRtkMode(); }, 3, 38, hex("03"), "rtkModeChanged", "3");
     row("rtk quality", [](C& c) { c.requestRtkQlt(); }, 3, 39, hex("05"), "rtkQltChanged", "5");
     row("fix gnss mask", [](C& c) { c.requestFixGnssMask(); }, 3, 40, hex("06"),
@@ -466,16 +468,16 @@ void TestCommandTable::replies_data()
     row("iono model", [](C& c) { c.requestIonoModel(); }, 3, 45,
         hex("0000803f 000020c0 0000003f 00000040 00004040 00000000 0000803f 00000040"),
         "ionoModelChanged", "1,-2.5,0.5,2,3,0,1,2");
-    row("iono model short", [](C& c) { c.requestIonoModel(); }, 3, 45, hex("0000803f 0000"),
-        "ionoModelChanged", "1,0,0,0,0,0,0,0");
+    row("iono model short is an error", [](C& c) { c.requestIonoModel(); }, 3, 45,
+        hex("0000803f 0000"), "requestError", "3,45");
     row("tropo corr mode", [](C& c) { c.requestTropoCorrMode(); }, 3, 46, hex("02"),
         "tropoCorrModeChanged", "2");
     row("iono corr", [](C& c) { c.requestIonoCorr(); }, 3, 47, hex("01 02 04 0c"),
         "ionoCorrChanged", "1 | 12 | " + bitsText(10, {0, 9}));
     row("iono corr mask reads bits 1 to 10 only", [](C& c) { c.requestIonoCorr(); }, 3, 47,
         hex("0b 01 f8 ff"), "ionoCorrChanged", "11 | 255 | " + bitsText(10, {}));
-    row("iono corr short", [](C& c) { c.requestIonoCorr(); }, 3, 47, hex("05"), "ionoCorrChanged",
-        "5 | 0 | " + bitsText(10, {}));
+    row("iono corr short is an error", [](C& c) { c.requestIonoCorr(); }, 3, 47, hex("05"),
+        "requestError", "3,47");
     row("sbas mode", [](C& c) { c.requestSbasMode(); }, 3, 48, hex("02"), "sbasModeChanged", "2");
     row("pps control", [](C& c) { c.requestPpsCtrl(); }, 3, 64, hex("9c ff ff ff 06"),
         "ppsCtrlChanged", "-100 | 6");
@@ -495,7 +497,8 @@ void TestCommandTable::replies_data()
     // Calibration, type 5.
     row("lla travels longitude first", [](C& c) { c.requestLla(); }, 5, 0,
         doubles(37.62, 55.75, 150.0), "llaChange", "55.75 | 37.62 | 150");
-    row("lla short", [](C& c) { c.requestLla(); }, 5, 0, le(37.62), "llaChange", "0 | 37.62 | 0");
+    row("lla short is an error", [](C& c) { c.requestLla(); }, 5, 0, le(37.62), "requestError",
+        "5,0");
     row("old calibration table", [](C& c) { c.requestOldClbData(); }, 5, 3, calibrationImage(),
         "oldClbDataChange", spaced(calibrationImage()));
     row("old calibration table short is no table", [](C& c) { c.requestOldClbData(); }, 5, 3,
@@ -510,22 +513,22 @@ void TestCommandTable::replies_data()
     // Firmware, type 6.
     row("firmware versions", [](C& c) { c.requestFwrVersions(); }, 6, 0,
         hex("06 3c e8 07 05 11 01 02"), "fwrVersionsChanged", "06 3c e8 07 05 11 01 02 | 8");
-    row("firmware versions short", [](C& c) { c.requestFwrVersions(); }, 6, 0, hex("06 3c"),
-        "fwrVersionsChanged", "06 3c 00 00 00 00 00 00 | 2");
+    row("firmware versions short is an error", [](C& c) { c.requestFwrVersions(); }, 6, 0,
+        hex("06 3c"), "requestError", "6,0");
     row("firmware versions long", [](C& c) { c.requestFwrVersions(); }, 6, 0,
         hex("06 3c e8 07 05 11 01 02 09"), "fwrVersionsChanged", "06 3c e8 07 05 11 01 02 | 9");
     row("firmware versions new", [](C& c) { c.requestFwrVersionsNew(); }, 6, 7,
         QByteArray::fromHex("0102030405060708090a0b0c0d0e0f101112131415161718"),
         "fwrVersionsNewChanged",
         "01 02 03 04 05 06 07 08 09 0a 0b 0c 0d 0e 0f 10 11 12 13 14 15 16 17 18");
-    row("firmware versions new short", [](C& c) { c.requestFwrVersionsNew(); }, 6, 7,
-        hex("01 02 03"), "fwrVersionsNewChanged", spaced(hex("01 02 03") + zeros(21)));
+    row("firmware versions new short is an error", [](C& c) { c.requestFwrVersionsNew(); }, 6,
+        7, hex("01 02 03"), "requestError", "6,7");
     row("firmware type native", [](C& c) { c.requestFirmwareType(); }, 6, 6, hex("00"),
         "firmwareTypeReceived", "0");
     row("firmware type user", [](C& c) { c.requestFirmwareType(); }, 6, 6, hex("05"),
         "firmwareTypeReceived", "1");
-    row("firmware type empty", [](C& c) { c.requestFirmwareType(); }, 6, 6, QByteArray(),
-        "firmwareTypeReceived", "0");
+    row("firmware type empty is an error", [](C& c) { c.requestFirmwareType(); }, 6, 6,
+        QByteArray(), "requestError", "6,6");
     row("native firmware page", [](C& c) { c.requestNativeFirmwarePage(4); }, 6, 2,
         hex("01 02 03"), "firmwarePageReceived", "01 02 03", hex("04 00"));
     row("user firmware page", [](C& c) { c.requestUserFirmwarePage(1); }, 6, 5, hex("ff"),
@@ -538,12 +541,14 @@ void TestCommandTable::replies_data()
         "rawDataModeChanged", "-1");
     row("best position", [](C& c) { c.requestBestPos(); }, 8, 1,
         hex("01") + doubles(55.75, 37.62, 150.0), "bestPosChanged", "1 | 55.75 | 37.62 | 150");
-    row("best position source unsigned", [](C& c) { c.requestBestPos(); }, 8, 1, hex("ff"),
-        "bestPosChanged", "255 | 0 | 0 | 0");
+    row("best position source unsigned", [](C& c) { c.requestBestPos(); }, 8, 1,
+        hex("ff") + doubles(0.0, -1.0, 2.0), "bestPosChanged", "255 | 0 | -1 | 2");
+    row("best position short is an error", [](C& c) { c.requestBestPos(); }, 8, 1, hex("ff"),
+        "requestError", "8,1");
     row("navigation mask", [](C& c) { c.requestMask(); }, 8, 3, hex("f3 1e 05 01"),
         "maskChanged", "1,1,0,0,1 | 30 | 5 | true");
-    row("navigation mask short", [](C& c) { c.requestMask(); }, 8, 3, hex("01 1e"),
-        "maskChanged", "1,0,0,0,0 | 30 | 0 | false");
+    row("navigation mask short is an error", [](C& c) { c.requestMask(); }, 8, 3, hex("01 1e"),
+        "requestError", "8,3");
     row("raw clock source", [](C& c) { c.requestRawClockSrc(); }, 8, 4, hex("01"),
         "rawClockSrcChanged", "true");
     row("raw clock tolerance", [](C& c) { c.requestRawClockTlr(); }, 8, 5, hex("fe ff ff ff"),
@@ -572,8 +577,8 @@ void TestCommandTable::replies_data()
         hex("01 00 00 00"), "kvxbMaskDataChanged", "");
     row("kvxb mask", [](C& c) { c.requestKvxbMaskData(); }, 8, 33, hex("02 00 00 02"),
         "kvxbMaskDataChanged", "1,25");
-    row("kvxb mask short", [](C& c) { c.requestKvxbMaskData(); }, 8, 33, hex("18"),
-        "kvxbMaskDataChanged", "3,4");
+    row("kvxb mask short is an error", [](C& c) { c.requestKvxbMaskData(); }, 8, 33, hex("18"),
+        "requestError", "8,33");
     row("enable novatel", [](C& c) { c.requestEnableNovatel(); }, 8, 48, hex("01"),
         "isEnableNovatelChanged", "true");
     row("novatel mask", [](C& c) { c.requestNovatelMaskData(); }, 8, 49, hex("01 04"),
@@ -590,8 +595,8 @@ void TestCommandTable::replies_data()
     // Constellation and signals, type 12.
     row("primary frequencies", [](C& c) { c.requestPrimFrq(); }, 12, 0, hex("01 02 00 01 02 ff"),
         "primFrqChanged", "1,2,0,1,2,255");
-    row("primary frequencies short", [](C& c) { c.requestPrimFrq(); }, 12, 0, hex("01"),
-        "primFrqChanged", "1,0,0,0,0,0");
+    row("primary frequencies short is an error", [](C& c) { c.requestPrimFrq(); }, 12, 0,
+        hex("01"), "requestError", "12,0");
     row("secondary frequencies", [](C& c) { c.requestSecondFrq(); }, 12, 1,
         hex("02 02 01 00 00 00 07"), "secondFrqChanged", "2,2,1,0,0,0");
     row("sbas satellites", [](C& c) { c.requestSbasSatellites(); }, 12, 2,
@@ -599,8 +604,8 @@ void TestCommandTable::replies_data()
     row("L codes", [](C& c) { c.requestLCodes(); }, 12, 3,
         hex("0100 0200 0300 0400 0500 0600 0700 0800 0900 0a00 0b00 0c00 0d00 ffff"),
         "lCodesChanged", "1,2,3,4,5,6,7,8,9,10,11,12,13,65535");
-    row("S codes short", [](C& c) { c.requestSCodes(); }, 12, 4, hex("0102 03"), "sCodesChanged",
-        "513,0,0,0,0,0,0,0,0,0,0,0,0,0");
+    row("S codes short is an error", [](C& c) { c.requestSCodes(); }, 12, 4, hex("0102 03"),
+        "requestError", "12,4");
     row("frequency swap", [](C& c) { c.requestSwapFrq(); }, 12, 5, hex("01 00 02 00 00 ff"),
         "swapFrqChanged", "1,0,1,0,0,1");
 
@@ -616,8 +621,8 @@ void TestCommandTable::replies_data()
     row("cno mask", [](C& c) { c.requestCnoMask(); }, 13, 4, hex("1e"), "cnoMaskChanged", "30");
     row("position accuracy", [](C& c) { c.requestPosAcrEst(); }, 13, 5, hex("00 00 80 3f"),
         "posAcrEstChanged", "1");
-    row("position accuracy short", [](C& c) { c.requestPosAcrEst(); }, 13, 5, hex("00 00 80"),
-        "posAcrEstChanged", "1.17549435e-38");
+    row("position accuracy short is an error", [](C& c) { c.requestPosAcrEst(); }, 13, 5,
+        hex("00 00 80"), "requestError", "13,5");
     row("max velocity", [](C& c) { c.requestMaxObjVel(); }, 13, 6, hex("00 00 20 c0"),
         "maxObjVelChanged", "-2.5");
     row("tau", [](C& c) { c.requestTau(); }, 13, 7, hex("00 00 00 3f"), "tauChanged", "0.5");
@@ -633,8 +638,10 @@ void TestCommandTable::replies_data()
         "ionoAmbNoiseChanged", "0.5");
     row("range accuracy", [](C& c) { c.requestRngAcrEst(); }, 13, 13, hex("00 00 00 40"),
         "rngAcrEstChanged", "2");
-    row("phase accuracy", [](C& c) { c.requestPhAcrEst(); }, 13, 14, QByteArray(),
-        "phAcrEstChanged", "0");
+    row("phase accuracy", [](C& c) { c.requestPhAcrEst(); }, 13, 14, hex("00 00 c0 3f"),
+        "phAcrEstChanged", "1.5");
+    row("phase accuracy empty is an error", [](C& c) { c.requestPhAcrEst(); }, 13, 14,
+        QByteArray(), "requestError", "13,14");
 
     // Debug settings, type 200.
     row("debug byte 0 unsigned", [](C& c) { c.requestDbgByte0(); }, 200, 0, hex("ff"),
@@ -690,6 +697,138 @@ void TestCommandTable::replies()
                      .arg(subId)
                      .arg(quint8(getPayload.at(0)))
                      .arg(expected));
+}
+
+void TestCommandTable::replyOneByteShortIsAnError_data()
+{
+    using C = BinaryConfigurator;
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("subId");
+    QTest::addColumn<int>("layoutSize");
+
+    auto row = [](Operation op, int type, int subId, int layoutSize) {
+        QTest::addRow("(%d,%d) %d bytes", type, subId, layoutSize - 1)
+            << op << type << subId << layoutSize;
+    };
+    // Every get whose reply has a layout of fixed length (the user tag and
+    // the firmware pages have none).
+    row([](C& c) { c.requestUart1BaudRate(); }, 3, 2, 4);
+    row([](C& c) { c.requestUart2BaudRate(); }, 3, 3, 4);
+    row([](C& c) { c.requestUart3BaudRate(); }, 3, 4, 4);
+    row([](C& c) { c.requestUart4BaudRate(); }, 3, 5, 4);
+    row([](C& c) { c.requestMasterChannel(); }, 3, 6, 1);
+    row([](C& c) { c.requestKvxbChannel(); }, 3, 7, 1);
+    row([](C& c) { c.requestInterfaceMode(); }, 3, 8, 1);
+    row([](C& c) { c.requestDataSet(); }, 3, 9, 4);
+    row([](C& c) { c.requestGsvPeriod(); }, 3, 10, 1);
+    row([](C& c) { c.requestBaseDateChannel(); }, 3, 11, 1);
+    row([](C& c) { c.requestBaseStationDataType(); }, 3, 12, 1);
+    row([](C& c) { c.requestTransportDelay(); }, 3, 13, 2);
+    row([](C& c) { c.requestNavChannel(); }, 3, 14, 1);
+    row([](C& c) { c.requestRtcmChannel(); }, 3, 15, 1);
+    row([](C& c) { c.requestNovatelChannel(); }, 3, 16, 1);
+    row([](C& c) { c.requestNmeaDataFormat(); }, 3, 17, 1);
+    row([](C& c) { c.requestNavData2MasterChannel(); }, 3, 18, 1);
+    row([](C& c) { c.requestSsrChannel(); }, 3, 19, 1);
+    row([](C& c) { c.requestActiveGnss(); }, 3, 32, 1);
+    row([](C& c) { c.requestSbasMask(); }, 3, 33, 4);
+    row([](C& c) { c.requestDinamicMode(); }, 3, 34, 1);
+    row([](C& c) { c.requestSolutionRate(); }, 3, 35, 1);
+    row([](C& c) { c.requestSolutionMask(); }, 3, 37, 3);
+    row([](C& c) { c.requestRtkMode(); }, 3, 38, 1);
+    row([](C& c) { c.requestRtkQlt(); }, 3, 39, 1);
+    row([](C& c) { c.requestFixGnssMask(); }, 3, 40, 1);
+    row([](C& c) { c.requestArf(); }, 3, 41, 1);
+    row([](C& c) { c.requestAge(); }, 3, 42, 1);
+    row([](C& c) { c.requestRefBaseLineLength(); }, 3, 43, 4);
+    row([](C& c) { c.requestSolutionMode(); }, 3, 44, 1);
+    row([](C& c) { c.requestIonoModel(); }, 3, 45, 32);
+    row([](C& c) { c.requestTropoCorrMode(); }, 3, 46, 1);
+    row([](C& c) { c.requestIonoCorr(); }, 3, 47, 4);
+    row([](C& c) { c.requestSbasMode(); }, 3, 48, 1);
+    row([](C& c) { c.requestPpsCtrl(); }, 3, 64, 5);
+    row([](C& c) { c.requestDateConstrnts(); }, 3, 65, 3);
+    row([](C& c) { c.requestStgm(); }, 3, 67, 1);
+    row([](C& c) { c.requestLla(); }, 5, 0, 24);
+    row([](C& c) { c.requestOldClbData(); }, 5, 3, 336);
+    row([](C& c) { c.requestNewClbData(); }, 5, 4, 336);
+    row([](C& c) { c.requestFwrVersions(); }, 6, 0, 8);
+    row([](C& c) { c.requestFirmwareType(); }, 6, 6, 1);
+    row([](C& c) { c.requestFwrVersionsNew(); }, 6, 7, 24);
+    row([](C& c) { c.requestRawDataMode(); }, 8, 0, 1);
+    row([](C& c) { c.requestBestPos(); }, 8, 1, 25);
+    row([](C& c) { c.requestMask(); }, 8, 3, 4);
+    row([](C& c) { c.requestRawClockSrc(); }, 8, 4, 1);
+    row([](C& c) { c.requestRawClockTlr(); }, 8, 5, 4);
+    row([](C& c) { c.requestRawGloL1tau(); }, 8, 6, 4);
+    row([](C& c) { c.requestRawGloL2tau(); }, 8, 7, 4);
+    row([](C& c) { c.requestReferenceStationId(); }, 8, 9, 2);
+    row([](C& c) { c.requestSmoothingMode(); }, 8, 10, 1);
+    row([](C& c) { c.requestExtrapolatePoc(); }, 8, 11, 1);
+    row([](C& c) { c.requestEnableRtcm(); }, 8, 16, 1);
+    row([](C& c) { c.requestRtsmMaskData(); }, 8, 17, 2); // values 0 to 9
+    row([](C& c) { c.requestRtcm2Kvxb(); }, 8, 18, 1);
+    row([](C& c) { c.requestEnableKvxb(); }, 8, 32, 1);
+    row([](C& c) { c.requestKvxbMaskData(); }, 8, 33, 4); // values 1 to 25
+    row([](C& c) { c.requestEnableNovatel(); }, 8, 48, 1);
+    row([](C& c) { c.requestNovatelMaskData(); }, 8, 49, 2); // values 0 to 10
+    row([](C& c) { c.requestNovatel2Kvxb(); }, 8, 50, 1);
+    row([](C& c) { c.requestKx2031N0Reg(55); }, 11, 0, 4);
+    row([](C& c) { c.requestKx2031N1Reg(29); }, 11, 1, 4);
+    row([](C& c) { c.requestPrimFrq(); }, 12, 0, 6);
+    row([](C& c) { c.requestSecondFrq(); }, 12, 1, 6);
+    row([](C& c) { c.requestSbasSatellites(); }, 12, 2, 6);
+    row([](C& c) { c.requestLCodes(); }, 12, 3, 28);
+    row([](C& c) { c.requestSCodes(); }, 12, 4, 28);
+    row([](C& c) { c.requestSwapFrq(); }, 12, 5, 6);
+    row([](C& c) { c.requestEnableMode(); }, 13, 0, 1);
+    row([](C& c) { c.requestFrqCombMode(); }, 13, 1, 1);
+    row([](C& c) { c.requestPppDinamicMode(); }, 13, 2, 1);
+    row([](C& c) { c.requestElevationMask(); }, 13, 3, 1);
+    row([](C& c) { c.requestCnoMask(); }, 13, 4, 1);
+    for (int subId = 5; subId <= 14; ++subId) {
+        static const Operation floats[] = {
+            [](C& c) { c.requestPosAcrEst(); },    [](C& c) { c.requestMaxObjVel(); },
+            [](C& c) { c.requestTau(); },          [](C& c) { c.requestTauNoise(); },
+            [](C& c) { c.requestTropoAmb(); },     [](C& c) { c.requestTropoAmbNoise(); },
+            [](C& c) { c.requestIonoAmb(); },      [](C& c) { c.requestIonoAmbNoise(); },
+            [](C& c) { c.requestRngAcrEst(); },    [](C& c) { c.requestPhAcrEst(); }};
+        row(floats[subId - 5], 13, subId, 4);
+    }
+    row([](C& c) { c.requestDbgByte0(); }, 200, 0, 1);
+    row([](C& c) { c.requestDbgByte1(); }, 200, 1, 1);
+    row([](C& c) { c.requestDbgByte2(); }, 200, 2, 1);
+    row([](C& c) { c.requestDbgByte3(); }, 200, 3, 1);
+    row([](C& c) { c.requestDebugChannel(); }, 200, 4, 1);
+    row([](C& c) { c.requestMsgMaskData(); }, 200, 5, 1);
+}
+
+void TestCommandTable::replyOneByteShortIsAnError()
+{
+    QFETCH(Operation, operation);
+    QFETCH(int, type);
+    QFETCH(int, subId);
+    QFETCH(int, layoutSize);
+
+    SignalSpies spies(engine);
+    operation(*engine);
+    QCOMPARE(writer->frames.size(), 1);
+    QVERIFY(writer->frames.at(0).startsWith(
+        QByteArray("\x21\x4E", 2) + char(type) + char(subId)));
+    // Bytes that would decode as a plain value, one fewer than the layout holds.
+    source->reply(BMT_DATA, QByteArray(layoutSize - 1, '\x11'));
+
+    const QList<QByteArray> expected = type == MSG_RF_REGISTERS
+                                           ? QList<QByteArray>{"requestError", "kx2031RegFailed"}
+                                           : QList<QByteArray>{"requestError"};
+    QCOMPARE(spies.takeNew(), expected);
+    QCOMPARE(argumentsText(spies["requestError"].at(0)),
+             QStringLiteral("%1,%2").arg(type).arg(subId));
+    // The engine goes on with the next command.
+    QVERIFY(engine->queuedRequests().isEmpty());
+    engine->requestLinkCheck();
+    QCOMPARE(writer->frames.size(), 2);
 }
 
 void TestCommandTable::bitMaskToVectorReadsBitsOfBytes_data()

@@ -4,6 +4,7 @@
 #include "support/engineloopback.h"
 #include "support/fakereceiver.h"
 #include "support/signalspies.h"
+#include "support/waituntil.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -70,7 +71,7 @@ private slots:
     void refusalAndUnknownStatusReportError();
     void silentReceiverTimesOutAndNextIsSent();
     void outcomesCrossQueuedConnections();
-    void shortPayloadReadsMissingFieldsAsZero();
+    void shortPayloadIsAnError();
     void lateReplyIsTakenForTheNextCommand();
     void navigationDataBetweenRepliesChangesNothing();
     void nmeaModeLetsEveryCommandTimeOut();
@@ -163,10 +164,11 @@ void TestEngineLoopback::setThenGetRoundTrip_data()
     QTest::newRow("ppp float") << Operation([](C& c) { c.setTau(0.125f); })
                                << Operation([](C& c) { c.requestTau(); })
                                << QByteArray("tauChanged") << QStringLiteral("0.125");
-    QTest::newRow("codes") << Operation([](C& c) { c.setLCodes({7, 300}); })
-                           << Operation([](C& c) { c.requestLCodes(); })
+    QTest::newRow("codes") << Operation([](C& c) {
+        c.setLCodes({7, 300, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 65535});
+    }) << Operation([](C& c) { c.requestLCodes(); })
                            << QByteArray("lCodesChanged")
-                           << QStringLiteral("7,300,0,0,0,0,0,0,0,0,0,0,0,0");
+                           << QStringLiteral("7,300,0,0,0,0,0,0,0,0,0,0,1,65535");
     QTest::newRow("channel") << Operation([](C& c) { c.setDebugChannel(C::UART3); })
                              << Operation([](C& c) { c.requestDebugChannel(); })
                              << QByteArray("debugChannelChanged") << QStringLiteral("3");
@@ -252,7 +254,7 @@ void TestEngineLoopback::silentReceiverTimesOutAndNextIsSent()
     QCOMPARE(receiver->receivedFrames().at(1).payload, QByteArray("open"));
 }
 
-void TestEngineLoopback::shortPayloadReadsMissingFieldsAsZero()
+void TestEngineLoopback::shortPayloadIsAnError()
 {
     receiver->setValue(MSG_RAW_DATA, 3, QByteArray("\x1F\x1E\x05\x01", 4));
     receiver->setBehaviour(MSG_RAW_DATA, 3, Behaviour::ShortPayload, 2);
@@ -263,11 +265,12 @@ void TestEngineLoopback::shortPayloadReadsMissingFieldsAsZero()
     QSignalSpy errors(engine, &C::requestError);
     engine->requestMask();
     engine->requestOldClbData();
-    QVERIFY(errors.wait(3000));
-    QCOMPARE(masks.count(), 1);
-    QCOMPARE(argumentsText(masks.at(0)), QStringLiteral("1,1,1,1,1 | 30 | 0 | false"));
+    QVERIFY(waitUntil([&] { return errors.count() == 2; }, 3000));
+    // Missing fields are no zeros: a mask read as 0 would be written back.
+    QCOMPARE(errors.at(0).at(0).value<RequestKey>(), key(8, 3));
+    QCOMPARE(masks.count(), 0);
     // A calibration table is written back whole: a short one is no table.
-    QCOMPARE(errors.at(0).at(0).value<RequestKey>(), key(5, 3));
+    QCOMPARE(errors.at(1).at(0).value<RequestKey>(), key(5, 3));
     QCOMPARE(tables.count(), 0);
 }
 

@@ -11,7 +11,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
 #include <csignal>
+#include <limits>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -58,6 +60,7 @@ class TestCalibrationFiles : public QObject
 private slots:
     void tableFileHasFixedColumns();
     void tableFileReadsBackRounded();
+    void savedTableReadsBackWhole();
     void readCases_data();
     void readCases();
     void malformedLineChangesNothing_data();
@@ -81,8 +84,12 @@ void TestCalibrationFiles::tableFileHasFixedColumns()
     QCOMPARE(lines.last(), QByteArray());
     Table wide;
     wide.rows[0] = {-1.23456e-07f, 1e+06f, 1, {0, 0, 0}};
+    // Never cut, and a field of 10 characters or more still ends in a blank.
     QCOMPARE(tableFileText(wide).split('\n').at(1),
-             QByteArray("-1.23456e-071e+06     1         ")); // never cut
+             QByteArray("-1.23456e-07 1e+06     1         "));
+    wide.rows[0] = {-0.0123457f, 0.00123457f, 1, {0, 0, 0}};
+    QCOMPARE(tableFileText(wide).split('\n').at(1),
+             QByteArray("-0.0123457 0.00123457 1         "));
 }
 
 void TestCalibrationFiles::tableFileReadsBackRounded()
@@ -98,6 +105,49 @@ void TestCalibrationFiles::tableFileReadsBackRounded()
     QCOMPARE(read.rows[0].value, 0.5f);
     QCOMPARE(read.rows[27].flag, quint8(1));
     QCOMPARE(read.rows[0].reserved[0], quint8(0)); // reserved bytes are not in the file
+}
+
+void TestCalibrationFiles::savedTableReadsBackWhole()
+{
+    // Six significant digits survive a float, so these read back exactly.
+    const float values[] = {1e-7f,       -1e-7f,      1.23457e-07f, -9.99999e-07f, 1e-6f,
+                            1.5e-5f,     -0.000123457f, 0.00123457f, -0.0123457f,  0.123457f,
+                            -1.23457f,   12.3457f,    -123.457f,    1234.57f,     -12345.7f,
+                            123457.0f,   -999999.0f,  1e6f,         1.23457e+06f, -1.23457e+06f,
+                            9.99999e+06f, 1e7f,       -1e7f,        0.0f,         2.5f,
+                            -3.40282e+38f, 1.4013e-45f, 0.5f};
+    const float special[] = {std::numeric_limits<float>::quiet_NaN(),
+                             -std::numeric_limits<float>::quiet_NaN(),
+                             std::numeric_limits<float>::infinity(),
+                             -std::numeric_limits<float>::infinity()};
+    Table saved;
+    for (int row = 0; row < Table::kRowCount; ++row) {
+        saved.rows[row].value = values[row];
+        saved.rows[row].std = row < 4 ? special[row] : -values[Table::kRowCount - 1 - row];
+        saved.rows[row].flag = row % 3 == 0 ? 0 : 1;
+    }
+    const QString path = dir.filePath(QStringLiteral("round.txt"));
+    QCOMPARE(writeTableFile(path, saved), Result::Ok);
+    Table read;
+    for (auto& row : read.rows)
+        row = {7.0f, 7.0f, 1, {0, 0, 0}};
+    int badLine = 0;
+    QCOMPARE(readTableFile(path, read, &badLine), Result::Ok);
+    QCOMPARE(badLine, 0);
+    auto same = [](float a, float b) { return (std::isnan(a) && std::isnan(b)) || a == b; };
+    for (int row = 0; row < Table::kRowCount; ++row) {
+        const auto& want = saved.rows[row];
+        const auto& got = read.rows[row];
+        QVERIFY2(same(got.value, want.value) && same(got.std, want.std) && got.flag == want.flag,
+                 qPrintable(QStringLiteral("row %1: %2 %3 %4, read %5 %6 %7")
+                                .arg(row)
+                                .arg(double(want.value))
+                                .arg(double(want.std))
+                                .arg(want.flag)
+                                .arg(double(got.value))
+                                .arg(double(got.std))
+                                .arg(got.flag)));
+    }
 }
 
 void TestCalibrationFiles::readCases_data()
@@ -148,7 +198,8 @@ void TestCalibrationFiles::malformedLineChangesNothing_data()
     QTest::newRow("decimal comma") << QByteArray("0,5 0,01 1") << 5;
     QTest::newRow("letters") << QByteArray("abc 1 1") << 5;
     QTest::newRow("beyond a float") << QByteArray("1e39 1 1") << 5;
-    QTest::newRow("not finite") << QByteArray("nan 1 1") << 5;
+    QTest::newRow("beyond a double") << QByteArray("1e400 1 1") << 5;
+    QTest::newRow("not a word Save writes") << QByteArray("nanx 1 1") << 5;
     QTest::newRow("fractional flag") << QByteArray("1 1 1.0") << 5;
     QTest::newRow("number with a tail") << QByteArray("1 2x 1") << 5;
     QTest::newRow("over 1000 characters") << QByteArray("1 1 1") + QByteArray(1000, ' ') << 5;

@@ -70,6 +70,8 @@ private slots:
     void sendWritesTheFrame();
     void fileIsSentByteExact();
     void fileTooLargeIsRefused();
+    void fileSizeLimit_data();
+    void fileSizeLimit();
     void specialFilesReturnAtOnce_data();
     void specialFilesReturnAtOnce();
     void sendDuringAReadLeavesItsReply();
@@ -207,6 +209,54 @@ void TestCommandBuilderWidget::fileTooLargeIsRefused()
     QCOMPARE(boxes.texts(), QStringList{QStringLiteral("The file is larger than 65535 bytes.")});
     QTest::qWait(200);
     QCOMPARE(rig->receiver.receivedFrames().size(), 0);
+}
+
+void TestCommandBuilderWidget::fileSizeLimit_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("n");
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("65535 bytes are sent") << 65535 << "ffff" << true;
+    QTest::newRow("65536 bytes are refused") << 65536 << "10000" << false;
+    QTest::newRow("70000 bytes are refused") << 70000 << "11170" << false;
+    QTest::newRow("1000000 bytes are refused") << 1000000 << "f4240" << false;
+}
+
+void TestCommandBuilderWidget::fileSizeLimit()
+{
+    QFETCH(int, size);
+    QFETCH(QString, n);
+    QFETCH(bool, sent);
+    QByteArray content(size, '\0');
+    for (int i = 0; i < size; ++i)
+        content[i] = char(i * 7 + i / 251);
+    const QString path = dir.filePath(QStringLiteral("limit.bin"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(content), qint64(size));
+    file.close();
+    type("editType", "c8");
+    type("editId", "80");
+    chooseFile(path);
+    QCOMPARE(child<QLineEdit>("editN")->text(), n);
+    ModalBoxAnswerer boxes(QMessageBox::Ok);
+    QTest::mouseClick(child<QPushButton>("btnSend"), Qt::LeftButton);
+    if (sent) {
+        QVERIFY(rig->receiver.waitForFrames(1, 10000));
+        QCOMPARE(rig->receiver.receivedFrames().at(0).type, quint8(0xC8));
+        QCOMPARE(rig->receiver.receivedFrames().at(0).payload.size(), size);
+        QVERIFY(rig->receiver.receivedFrames().at(0).payload == content);
+        QCOMPARE(boxes.count(), 0);
+        return;
+    }
+    QCOMPARE(boxes.texts(), QStringList{QStringLiteral("The file is larger than 65535 bytes.")});
+    QCOMPARE(child<QLineEdit>("lineEditFullMessage")->text(), QString());
+    // A frame the builder had queued would reach the receiver before this one.
+    rig->engine()->requestLinkCheck();
+    QVERIFY(rig->receiver.waitForFrames(1));
+    QCOMPARE(rig->receiver.receivedFrames().size(), 1);
+    QCOMPARE(rig->receiver.receivedFrames().at(0).type, quint8(MSG_CONFIGURATION));
+    QCOMPARE(rig->receiver.receivedFrames().at(0).subId, quint8(1));
 }
 
 void TestCommandBuilderWidget::specialFilesReturnAtOnce_data()

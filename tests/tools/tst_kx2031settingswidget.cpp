@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QtEndian>
 #include <QtTest>
 
 namespace {
@@ -31,6 +32,10 @@ private slots:
     void noWriteFromAnotherValue_data();
     void noWriteFromAnotherValue();
     void agcAndTrimPendingGiveOneWrite();
+    void operationsOnTheWire_data();
+    void operationsOnTheWire();
+    void lateReplyNeverDrivesAWrite_data();
+    void lateReplyNeverDrivesAWrite();
     void restartAsksFirst_data();
     void restartAsksFirst();
     void typedNumbersAreChecked_data();
@@ -48,6 +53,7 @@ private:
     void open();
     void click(const char* button) { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
     QStringList writes() const;
+    QStringList registerFrames() const;
 
     QScopedPointer<ToolRig> rig;
     QPointer<KX2031SettingsWidget> window;
@@ -92,6 +98,17 @@ QStringList TestKx2031SettingsWidget::writes() const
         if (frame.subId >= 128)
             list << QStringLiteral("%1 %2").arg(frame.subId).arg(QString::fromLatin1(
                                                                      frame.payload.toHex(' ')));
+    return list;
+}
+
+// Every chip register frame the receiver got: "sub-id payload".
+QStringList TestKx2031SettingsWidget::registerFrames() const
+{
+    QStringList list;
+    for (const auto& frame : rig->receiver.receivedFrames())
+        if (frame.type == MSG_RF_REGISTERS)
+            list << QStringLiteral("%1 %2").arg(frame.subId).arg(QString::fromLatin1(
+                                                                   frame.payload.toHex(' ')));
     return list;
 }
 
@@ -192,7 +209,7 @@ void TestKx2031SettingsWidget::noWriteFromAnotherValue()
         QTest::qWait(1700); // the read times out
         click("btnRead");
         QVERIFY(rig->waitForFrame(MSG_RF_REGISTERS, 0, 14, 8000));
-        QTest::qWait(200);
+        QVERIFY(waitUntil([&] { return rig->engine()->queuedRequests().isEmpty(); }));
         QCOMPARE(writes(), QStringList());
         QCOMPARE(child<QLineEdit>("editStatus")->text(), QStringLiteral("0x100"));
         return;
@@ -235,6 +252,174 @@ void TestKx2031SettingsWidget::agcAndTrimPendingGiveOneWrite()
     QVERIFY(waitUntil([&] { return !writes().isEmpty(); }));
     QTest::qWait(400);
     QCOMPARE(writes(), QStringList{QStringLiteral("128 37 00 01 12 00")});
+}
+
+void TestKx2031SettingsWidget::operationsOnTheWire_data()
+{
+    QTest::addColumn<int>("chip");
+    QTest::addColumn<QStringList>("steps"); // buttons, "mode N" picks a host mode, "drop"
+    QTest::addColumn<int>("address");
+    QTest::addColumn<quint32>("value");
+    QTest::addColumn<QStringList>("frames"); // reads and writes, in order, of the chosen chip
+
+    for (int chip = 0; chip < 2; ++chip) {
+        const QString r = QString::number(chip) + QLatin1Char(' ');
+        const QString w = QString::number(128 + chip) + QLatin1Char(' ');
+        auto row = [&](const char* name, const QStringList& steps, int address, quint32 value,
+                       const QStringList& frames) {
+            QTest::addRow("chip %d, %s", chip, name) << chip << steps << address << value << frames;
+        };
+        row("AGC on", {"btnRfAgcOn"}, 55, 0x00000100u,
+            {r + "37", w + "37 00 01 02 00", r + "37"});
+        row("AGC on, already on", {"btnRfAgcOn"}, 55, 0x00020100u,
+            {r + "37", w + "37 00 01 02 00", r + "37"});
+        row("AGC off clears bit 17", {"btnRfAgcOff"}, 55, 0xFFFFFFFFu,
+            {r + "37", w + "37 ff ff fd ff", r + "37"});
+        row("AGC off never sets bit 17", {"btnRfAgcOff"}, 55, 0x00000100u,
+            {r + "37", w + "37 00 01 00 00", r + "37"});
+        row("AGC on then off", {"btnRfAgcOn", "btnRfAgcOff"}, 55, 0x00020100u,
+            {r + "37", r + "37", w + "37 00 01 00 00", r + "37"});
+        row("trim sets bit 20", {"btnTrimAdc"}, 55, 0x00020100u,
+            {r + "37", w + "37 00 01 12 00"});
+        row("trim with bit 20 set writes nothing", {"btnTrimAdc"}, 55, 0x00120100u,
+            {r + "37"});
+        row("host mode 1", {"mode 1", "btnAkHostModeWrite"}, 29, 0xC0000005u,
+            {r + "1d", w + "1d 05 00 00 40"});
+        row("host mode 2 at bits 31 and 30", {"mode 2", "btnAkHostModeWrite"}, 29, 0x00000005u,
+            {r + "1d", w + "1d 05 00 00 80"});
+        row("host mode 0", {"btnAkHostModeWrite"}, 29, 0xFFFFFFFFu,
+            {r + "1d", w + "1d ff ff ff 3f"});
+        QStringList all;
+        for (const char* address : {"0c", "0d", "0e", "1d", "24", "25", "26", "27", "37", "38",
+                                    "39", "3a", "3c"})
+            all << r + QLatin1String(address);
+        row("AGC on behind a read of all", {"btnRead", "btnRfAgcOn"}, 55, 0x00000100u,
+            all + QStringList{r + "37", w + "37 00 01 02 00", r + "37"});
+        row("queued reads dropped, another read follows", {"btnRead", "drop", "btnRfAgcOn"}, 55,
+            0x00000100u, {r + "0c", r + "37", w + "37 00 01 02 00", r + "37"});
+    }
+}
+
+void TestKx2031SettingsWidget::operationsOnTheWire()
+{
+    QFETCH(int, chip);
+    QFETCH(QStringList, steps);
+    QFETCH(int, address);
+    QFETCH(quint32, value);
+    QFETCH(QStringList, frames);
+    // Every register of both chips holds a value of its own, so a value shown
+    // or written against the wrong address or chip shows.
+    for (int c = 0; c < 2; ++c) {
+        for (int a = 0; a < 64; ++a)
+            registers[c][a] = 0x01010101u * quint32(a) + 0x00100000u * quint32(c) + 0x11u;
+        rig->receiver.setHandler(MSG_RF_REGISTERS, quint8(128 + c),
+                                 [this, c](const FakeReceiver::Frame& frame) {
+                                     registers[c][quint8(frame.payload.at(0))] =
+                                         qFromLittleEndian<quint32>(frame.payload.constData() + 1);
+                                     return FakeReceiver::Answer{};
+                                 });
+    }
+    registers[chip][address] = value;
+    open();
+    if (chip == 1) {
+        QTest::mouseClick(child<QRadioButton>("radBtnKX2031N1"), Qt::LeftButton);
+        QVERIFY(child<QRadioButton>("radBtnKX2031N1")->isChecked());
+    }
+    for (const QString& step : steps) {
+        if (step.startsWith(QLatin1String("mode "))) {
+            auto* mode = child<QComboBox>("cBoxAkHostMode");
+            mode->setFocus();
+            for (int i = 0; i < step.mid(5).toInt(); ++i)
+                QTest::keyClick(mode, Qt::Key_Down);
+            QCOMPARE(mode->currentIndex(), step.mid(5).toInt());
+        } else if (step == QLatin1String("drop")) {
+            rig->engine()->dropQueuedCommands();
+        } else {
+            click(step.toLatin1().constData());
+        }
+    }
+    // Done when every frame has been answered and nothing more is queued.
+    QVERIFY(waitUntil([&] {
+        return registerFrames().size() >= frames.size()
+               && rig->engine()->queuedRequests().isEmpty();
+    }));
+    QCOMPARE(registerFrames(), frames);
+    if (frames.last() == QString::number(chip) + QLatin1String(" 37")) {
+        const quint32 now = registers[chip][55];
+        QCOMPARE(child<QLineEdit>("editStatus")->text(),
+                 QStringLiteral("0x") + QString::number(now & 0xFFFF, 16));
+        QCOMPARE(child<QLineEdit>("editControl")->text(),
+                 QStringLiteral("0x") + QString::number(now >> 16, 16));
+    }
+}
+
+void TestKx2031SettingsWidget::lateReplyNeverDrivesAWrite_data()
+{
+    QTest::addColumn<int>("lateMs");
+    QTest::addColumn<bool>("clickAgain"); // after the first read of 55 timed out as well
+    QTest::newRow("12 answered after 2100 ms") << 2100 << false;
+    QTest::newRow("12 answered after 5 s") << 5000 << true;
+}
+
+void TestKx2031SettingsWidget::lateReplyNeverDrivesAWrite()
+{
+    QFETCH(int, lateMs);
+    QFETCH(bool, clickAgain);
+    registers[0][12] = 0x12345678;
+    registers[0][55] = 0x00000100;
+    // Register 12 is answered late; the reads that reach the receiver before
+    // that reply are never answered, so it is taken for the one in flight.
+    int readCount = 0;
+    bool lateSent = false;
+    rig->receiver.setHandler(
+        MSG_RF_REGISTERS, 0, [&](const FakeReceiver::Frame& frame) {
+            FakeReceiver::Answer answer;
+            if (++readCount == 1) {
+                QTimer::singleShot(lateMs, &rig->receiver, [&] {
+                    rig->receiver.sendReply(BMT_DATA, littleEndian(registers[0][12]));
+                    lateSent = true;
+                });
+                answer.silent = true;
+            } else if (!lateSent) {
+                answer.silent = true;
+            } else {
+                answer.status = BMT_DATA;
+                answer.payload = littleEndian(registers[0].value(quint8(frame.payload.at(0))));
+            }
+            return answer;
+        });
+    rig->receiver.setHandler(MSG_RF_REGISTERS, 128, [&](const FakeReceiver::Frame& frame) {
+        registers[0][quint8(frame.payload.at(0))] =
+            qFromLittleEndian<quint32>(frame.payload.constData() + 1);
+        return FakeReceiver::Answer{};
+    });
+    open();
+    QStringList shown;
+    for (const char* name : {"editControl", "editStatus", "editValue"})
+        connect(child<QLineEdit>(name), &QLineEdit::textChanged, this,
+                [&shown](const QString& text) { shown << text; });
+    QSignalSpy errors(rig->engine(), &BinaryConfigurator::requestError);
+    auto* address = child<QLineEdit>("editAddress");
+    address->selectAll();
+    QTest::keyClicks(address, "12");
+    click("btnReadRegister");
+    QVERIFY(errors.wait(5000)); // the read of 12 timed out
+    click("btnRfAgcOn");
+    if (clickAgain) {
+        QVERIFY(waitUntil([&] { return errors.count() == 2; }, 5000));
+        click("btnRfAgcOn");
+    }
+    QVERIFY(waitUntil([&] { return !writes().isEmpty(); }, lateMs + 8000));
+    QCOMPARE(writes().first(), QStringLiteral("128 37 00 01 02 00"));
+    // Every exchange is over once nothing is queued: a reply queues the next
+    // read or write before the engine looks at its queue again.
+    QVERIFY(waitUntil([&] { return rig->engine()->queuedRequests().isEmpty(); }));
+    QVERIFY(lateSent);
+    QCOMPARE(writes(), QStringList{QStringLiteral("128 37 00 01 02 00")});
+    QVERIFY2(!shown.contains(QStringLiteral("0x1234")) && !shown.contains(QStringLiteral("0x5678"))
+                 && !shown.contains(QStringLiteral("12345678")),
+             qPrintable(shown.join(QLatin1Char(','))));
+    QCOMPARE(child<QLineEdit>("editStatus")->text(), QStringLiteral("0x100"));
 }
 
 void TestKx2031SettingsWidget::restartAsksFirst_data()

@@ -1581,6 +1581,10 @@
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The receiver did not confirm the switch to the binary protocol. The display stays in binary mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DisplaySettingsWidget</name>

@@ -1583,6 +1583,10 @@
         <source>Wrong mode</source>
         <translation>Неверный режим</translation>
     </message>
+    <message>
+        <source>The receiver did not confirm the switch to the binary protocol. The display stays in binary mode.</source>
+        <translation>Приёмник не подтвердил переход на бинарный протокол. Отображение остаётся в бинарном режиме.</translation>
+    </message>
 </context>
 <context>
     <name>DisplaySettingsWidget</name>

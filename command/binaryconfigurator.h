@@ -209,6 +209,10 @@ public:
     // is never taken for another command's. Kept by dropQueuedCommands. False,
     // and nothing queued, when the payload does not fit a frame.
     bool sendRawCommand(quint8 type, quint8 id, QByteArray payload);
+    // While the value signal of a data reply is being emitted: the whole
+    // payload of that reply; empty otherwise. A page that shows only some bits
+    // of a mask reads the others from it, to send them back as they were.
+    QByteArray replyBeingDecoded() const { return decodingPayload; }
 
     // Configuration, type 3.
     void requestOpen();
@@ -229,6 +233,8 @@ public:
     void setInterfaceMode(INTERFACE_MODE interfaceMode);
     void requestDataSet();
     void setDataSet(QVector<bool> dataSet);
+    // The data-set word as it stands, bits 0, 14 and 15 included.
+    void setDataSetWord(quint32 word);
     void requestGsvPeriod();
     void setGsvPeriod(uchar GSVPeriod);
     void requestBaseDateChannel();
@@ -280,6 +286,9 @@ public:
     void requestIonoCorr();
     void setIonoCorr(BinaryConfigurator::IONO_CORR_MODE mode, float trashold,
                      QVector<bool> exludeMask);
+    // setIonoCorr with the 16-bit exclusion mask as it stands, every bit included.
+    void setIonoCorrMask(BinaryConfigurator::IONO_CORR_MODE mode, float trashold,
+                         quint16 exludeMask);
     void requestSbasMode();
     void setSbasMode(BinaryConfigurator::SBAS_MODE sbasMode);
     void requestPpsCtrl();
@@ -572,6 +581,7 @@ private:
     // replies that come meanwhile are dropped, so no register shows another's value.
     QTimer* registerReadHold;
     QElapsedTimer sinceLastTimeout;
+    QByteArray decodingPayload;
 };
 
 using RequestKey = QPair<MsgType, unsigned char>;

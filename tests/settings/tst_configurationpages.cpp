@@ -228,6 +228,9 @@ void TestConfigurationPages::unknownGroupIsNotSent_data()
     QTest::newRow("PDOP only") << 2 << 3 << 165 << "Solution mask";
     QTest::newRow("raw mask GPS only") << 3 << 8 << 131 << "Masks";
     QTest::newRow("User data, empty coordinates") << 4 << 8 << 129 << "BESTPOS/1006";
+    // A mask never reported may have bits on that no box shows.
+    QTest::newRow("data set TXT only") << 5 << 3 << 137 << "Data Set";
+    QTest::newRow("fix GNSS mask GPS ticked, unticked") << 6 << 3 << 168 << "Fix GNSS mask";
 }
 
 void TestConfigurationPages::unknownGroupIsNotSent()
@@ -260,6 +263,15 @@ void TestConfigurationPages::unknownGroupIsNotSent()
         openPage<RawDataWidget>();
         QTest::mouseClick(field<QRadioButton>("radBtnUserData"), Qt::LeftButton);
         break;
+    case 5:
+        openPage<DataSetWidget>();
+        QTest::mouseClick(field<QCheckBox>("chBoxTXT"), Qt::LeftButton);
+        break;
+    case 6:
+        openPage<SolutionParametersWidget>();
+        QTest::mouseClick(field<QCheckBox>("chBoxGps"), Qt::LeftButton);
+        QTest::mouseClick(field<QCheckBox>("chBoxGps"), Qt::LeftButton);
+        break;
     }
     clickSave();
     QVERIFY(boxes.waitForBoxes(1));
@@ -279,7 +291,6 @@ void TestConfigurationPages::choiceInUnknownGroupIsSent_data()
     QTest::addColumn<QByteArray>("payload");
     QTest::newRow("clock source System") << 0 << 8 << 132 << bytes({0});
     QTest::newRow("extrapolation ticked, unticked") << 1 << 8 << 139 << bytes({0});
-    QTest::newRow("fix GNSS mask GPS ticked, unticked") << 2 << 3 << 168 << bytes({0});
 }
 
 void TestConfigurationPages::choiceInUnknownGroupIsSent()
@@ -293,17 +304,13 @@ void TestConfigurationPages::choiceInUnknownGroupIsSent()
         auto* combo = field<QComboBox>("comBoxClockSrc");
         combo->setCurrentIndex(1);
         emit combo->activated(1);
-    } else if (pageKind == 1) {
+    } else {
         openPage<RawDataWidget>();
         // A box without text: the user clicks its indicator.
         auto* box = field<QCheckBox>("chBoxExtrapolatePoc");
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
         QVERIFY(!box->isChecked());
-    } else {
-        openPage<SolutionParametersWidget>();
-        QTest::mouseClick(field<QCheckBox>("chBoxGps"), Qt::LeftButton);
-        QTest::mouseClick(field<QCheckBox>("chBoxGps"), Qt::LeftButton);
     }
     clickSave();
     QVERIFY(rig->barrier());

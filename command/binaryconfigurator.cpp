@@ -475,6 +475,19 @@ struct BinaryConfigurator::Table
         }
     };
 
+    struct IonoCorrMaskLayout
+    {
+        static QByteArray pack(const C& c, IONO_CORR_MODE mode, float threshold, quint16 mask)
+        {
+            CommandPayload p;
+            U8::write(c, p, mode);
+            U16::write(c, p, mask);
+            p.append(static_cast<quint8>(
+                static_cast<quint16>(IonoCorrLayout::truncatedToInt16(threshold))));
+            return std::move(p);
+        }
+    };
+
     // ---- The table.
 
     // Configuration, type 3.
@@ -672,6 +685,15 @@ struct BinaryConfigurator::Table
     {
         static_assert(R::getId != kNoId, "the row has no get command");
         c.enqueueCommand(R::Get::pack(c, args...), R::type, static_cast<unsigned char>(R::getId));
+        c.startIfIdle();
+    }
+
+    // The row's set with a payload of another layout.
+    template<typename R, typename SetLayout, typename... Args>
+    static void setAs(C& c, const Args&... args)
+    {
+        static_assert(R::setId != kNoId, "the row has no set command");
+        c.enqueueCommand(SetLayout::pack(c, args...), R::type, static_cast<unsigned char>(R::setId));
         c.startIfIdle();
     }
 
@@ -975,7 +997,12 @@ bool BinaryConfigurator::decodeReply(MsgType type, unsigned char subId, const QB
     if (!decode)
         return false;
     ReplyReader reader(payload);
-    return decode(*this, reader);
+    // Kept for the value signal's listeners only; a handler may decode a
+    // nested reply, after which this one is still being decoded.
+    const QByteArray outer = std::exchange(decodingPayload, payload);
+    const bool decoded = decode(*this, reader);
+    decodingPayload = outer;
+    return decoded;
 }
 
 // ---- Configuration, type 3
@@ -998,6 +1025,7 @@ void BinaryConfigurator::requestInterfaceMode() { Table::get<Table::InterfaceMod
 void BinaryConfigurator::setInterfaceMode(INTERFACE_MODE interfaceMode) { Table::set<Table::InterfaceMode>(*this, interfaceMode); }
 void BinaryConfigurator::requestDataSet() { Table::get<Table::DataSet>(*this); }
 void BinaryConfigurator::setDataSet(QVector<bool> dataSet) { Table::set<Table::DataSet>(*this, dataSet); }
+void BinaryConfigurator::setDataSetWord(quint32 word) { Table::setAs<Table::DataSet, Table::Layout<Table::U32>>(*this, word); }
 void BinaryConfigurator::requestGsvPeriod() { Table::get<Table::GsvPeriod>(*this); }
 void BinaryConfigurator::setGsvPeriod(uchar GSVPeriod) { Table::set<Table::GsvPeriod>(*this, GSVPeriod); }
 void BinaryConfigurator::requestBaseDateChannel() { Table::get<Table::BaseDateChannel>(*this); }
@@ -1048,6 +1076,7 @@ void BinaryConfigurator::requestTropoCorrMode() { Table::get<Table::TropoCorrMod
 void BinaryConfigurator::setTropoCorrMode(TROPO_CORR_MODE mode) { Table::set<Table::TropoCorrMode>(*this, mode); }
 void BinaryConfigurator::requestIonoCorr() { Table::get<Table::IonoCorr>(*this); }
 void BinaryConfigurator::setIonoCorr(IONO_CORR_MODE mode, float trashold, QVector<bool> exludeMask) { Table::set<Table::IonoCorr>(*this, mode, trashold, exludeMask); }
+void BinaryConfigurator::setIonoCorrMask(IONO_CORR_MODE mode, float trashold, quint16 exludeMask) { Table::setAs<Table::IonoCorr, Table::IonoCorrMaskLayout>(*this, mode, trashold, exludeMask); }
 void BinaryConfigurator::requestSbasMode() { Table::get<Table::SbasMode>(*this); }
 void BinaryConfigurator::setSbasMode(SBAS_MODE sbasMode) { Table::set<Table::SbasMode>(*this, sbasMode); }
 void BinaryConfigurator::requestPpsCtrl() { Table::get<Table::PpsCtrl>(*this); }

@@ -214,6 +214,10 @@ public:
     // is never taken for another command's. Kept by dropQueuedCommands. False,
     // and nothing queued, when the payload does not fit a frame.
     bool sendRawCommand(quint8 type, quint8 id, QByteArray payload);
+    // While the value signal of a data reply is being emitted: the whole
+    // payload of that reply; empty otherwise. A page that shows only some bits
+    // of a mask reads the others from it, to send them back as they were.
+    QByteArray replyBeingDecoded() const { return decodingPayload; }
 
     // Configuration, type 3.
     void requestOpen();
@@ -234,6 +238,8 @@ public:
     void setInterfaceMode(INTERFACE_MODE interfaceMode);
     void requestDataSet();
     void setDataSet(QVector<bool> dataSet);
+    // The data-set word as it stands, bits 0, 14 and 15 included.
+    void setDataSetWord(quint32 word);
     void requestGsvPeriod();
     void setGsvPeriod(uchar GSVPeriod);
     void requestBaseDateChannel();
@@ -285,6 +291,9 @@ public:
     void requestIonoCorr();
     void setIonoCorr(BinaryConfigurator::IONO_CORR_MODE mode, float trashold,
                      QVector<bool> exludeMask);
+    // setIonoCorr with the 16-bit exclusion mask as it stands, every bit included.
+    void setIonoCorrMask(BinaryConfigurator::IONO_CORR_MODE mode, float trashold,
+                         quint16 exludeMask);
     void requestSbasMode();
     void setSbasMode(BinaryConfigurator::SBAS_MODE sbasMode);
     void requestPpsCtrl();
@@ -582,6 +591,7 @@ private:
     QElapsedTimer sinceLastTimeout;
     bool headWritten = false;
     int lateRepliesPossible = 0;
+    QByteArray decodingPayload;
 };
 
 using RequestKey = QPair<MsgType, unsigned char>;

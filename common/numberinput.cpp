@@ -21,8 +21,12 @@ std::optional<double> parseReal(const QString& text, double min, double max)
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return std::nullopt;
+    // The C locale alone reads "0,500" as 500: a comma typed as a decimal
+    // point must be refused, not taken for a thousands separator.
+    QLocale cLocale = QLocale::c();
+    cLocale.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
-    const double value = QLocale::c().toDouble(trimmed, &ok);
+    const double value = cLocale.toDouble(trimmed, &ok);
     if (!ok || !std::isfinite(value) || value < min || value > max)
         return std::nullopt;
     return value;

@@ -20,6 +20,8 @@ AbstractConfigurationWidget::~AbstractConfigurationWidget()
     // box losing the focus then still reports an edit.
     for (const Group& g : std::as_const(groups))
         for (const Field& field : g.fields) {
+            if (!field.widget)
+                continue;
             disconnect(field.widget, nullptr, this, nullptr);
             if (auto* combo = qobject_cast<QComboBox*>(field.widget); combo && combo->lineEdit())
                 disconnect(combo->lineEdit(), nullptr, this, nullptr);
@@ -139,6 +141,26 @@ AbstractConfigurationWidget::Field AbstractConfigurationWidget::choiceField(QRad
     return field;
 }
 
+AbstractConfigurationWidget::Field AbstractConfigurationWidget::unshownBitsField(int wordOffset,
+                                                                                int wordSize,
+                                                                                quint32 shownBits)
+{
+    Field field{Field::Unshown, nullptr, QString()};
+    field.wordOffset = wordOffset;
+    field.wordSize = wordSize;
+    field.shownBits = shownBits;
+    return field;
+}
+
+QVector<bool> AbstractConfigurationWidget::maskBits(const Values& values, int boxCount)
+{
+    const quint32 unshown = values.value(boxCount).toUInt();
+    QVector<bool> bits(32);
+    for (int i = 0; i < bits.size(); ++i)
+        bits[i] = i < boxCount ? values.value(i).toBool() : ((unshown >> i) & 1) != 0;
+    return bits;
+}
+
 // ---- The group table
 
 int AbstractConfigurationWidget::addGroup(Group in_group)
@@ -212,10 +234,36 @@ void AbstractConfigurationWidget::clearView()
 void AbstractConfigurationWidget::storeValues(int index, const Values& values)
 {
     Group& g = groups[index];
-    g.received = values;
-    g.edited = values;
+    Values stored;
+    int next = 0;
+    for (const Field& field : std::as_const(g.fields)) {
+        if (field.kind == Field::Unshown) {
+            const auto bits = unshownBits(field.wordOffset, field.wordSize, field.shownBits);
+            stored.append(bits ? QVariant(*bits) : QVariant());
+        } else {
+            stored.append(next < values.size() ? values.at(next) : QVariant());
+            ++next;
+        }
+    }
+    g.received = stored;
+    g.edited = stored;
     g.touched = false;
-    showValues(index, values);
+    showValues(index, stored);
+}
+
+std::optional<quint32> AbstractConfigurationWidget::unshownBits(int wordOffset, int wordSize,
+                                                                quint32 shownBits) const
+{
+    BinaryConfigurator* e = engine();
+    if (!e || wordOffset < 0 || wordSize < 1 || wordSize > 4)
+        return std::nullopt;
+    const QByteArray reply = e->replyBeingDecoded();
+    if (reply.size() < wordOffset + wordSize)
+        return std::nullopt;
+    quint32 word = 0;
+    for (int i = 0; i < wordSize; ++i)
+        word |= quint32(quint8(reply.at(wordOffset + i))) << (8 * i);
+    return word & ~shownBits;
 }
 
 void AbstractConfigurationWidget::showValues(int index, const Values& values)
@@ -273,6 +321,8 @@ void AbstractConfigurationWidget::showField(const Field& field, const QVariant& 
         }
         break;
     }
+    case Field::Unshown:
+        break;
     }
 }
 
@@ -354,6 +404,8 @@ QVariant AbstractConfigurationWidget::readField(const Field& field, const QVaria
         if (static_cast<QRadioButton*>(field.second)->isChecked())
             return QVariant::fromValue<qint64>(1);
         return QVariant();
+    case Field::Unshown:
+        return keep();
     }
     return QVariant();
 }

@@ -71,6 +71,7 @@ protected:
             Check,     // check box
             ComboBool, // combo box: true for the item whose text is `trueText`
             Choice,    // two exclusive radio buttons: 0 for the first, 1 for the second
+            Unshown,   // no widget: the bits of a reply word that no box shows
         };
         Field(Kind in_kind, QWidget* in_widget, const QString& in_name, double in_min = 0,
               double in_max = 0, int in_decimals = 0)
@@ -86,6 +87,11 @@ protected:
         int decimals = 0;
         QWidget* second = nullptr; // Choice: the button meaning 1
         QString trueText;          // ComboBool
+        // Unshown: the little-endian word of wordSize bytes at wordOffset of
+        // the get's reply, and the bits of it that boxes show.
+        int wordOffset = 0;
+        int wordSize = 0;
+        quint32 shownBits = 0;
     };
     static Field integerField(QLineEdit* edit, const QString& name, qint64 min, qint64 max);
     static Field realField(QLineEdit* edit, const QString& name, double min, double max,
@@ -95,6 +101,13 @@ protected:
     static Field checkField(QCheckBox* box, const QString& name);
     static Field comboBoolField(QComboBox* combo, const QString& name, const QString& trueText);
     static Field choiceField(QRadioButton* first, QRadioButton* second, const QString& name);
+    // The bits of a mask without a box: kept as the receiver reported them
+    // and sent back unchanged. Until they are known, the group is not sent.
+    static Field unshownBitsField(int wordOffset, int wordSize, quint32 shownBits);
+    // The bits of a mask to send, one element per bit: elements 0 to boxCount - 1
+    // are the states of the boxes, which show bits 0 on, and the value after
+    // them holds the unshown bits.
+    static QVector<bool> maskBits(const Values& values, int boxCount);
 
     struct Group
     {
@@ -128,8 +141,14 @@ protected:
     // Step 4: every field unknown and both copies unknown.
     void clearGroup(int index);
     void clearView();
-    // Step 5: a reported value goes into both copies and is shown.
+    // Step 5: a reported value goes into both copies and is shown. `values`
+    // holds one value per field but the Unshown ones, which are read from the
+    // reply being decoded.
     void storeValues(int index, const Values& values);
+    // The bits of the word at wordOffset (wordSize bytes, little-endian) of the
+    // reply being decoded that are not in shownBits; nothing when no reply is
+    // being decoded or it is too short to hold the word.
+    std::optional<quint32> unshownBits(int wordOffset, int wordSize, quint32 shownBits) const;
     void showValues(int index, const Values& values);
     // Reads every group into its edited copy; the names of refused fields are
     // added to `refused`.

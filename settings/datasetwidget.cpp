@@ -13,17 +13,22 @@ DataSetWidget::DataSetWidget(QWidget* parent)
     buildBoxList();
 
     QVector<Field> boxes;
-    for (const auto& entry : std::as_const(boxList))
+    quint32 shownBits = 0;
+    for (const auto& entry : std::as_const(boxList)) {
         boxes.append(checkField(entry.first, entry.first->text()));
+        shownBits |= 1u << entry.second;
+    }
+    boxes.append(unshownBitsField(0, 4, shownBits));
     dataSetGroup = addGroup(
         {tr("Data Set"), MSG_CONFIGURATION, 9, 137, boxes,
          [](BinaryConfigurator& e) { e.requestDataSet(); },
          [this](BinaryConfigurator& e, const Values& v) {
-             QVector<bool> flags;
-             for (const QVariant& value : v)
-                 flags.append(value.toBool());
+             quint32 word = v.last().toUInt();
+             for (int i = 0; i < boxList.size(); ++i)
+                 if (v.at(i).toBool())
+                     word |= 1u << boxList.at(i).second;
              const Values received = group(dataSetGroup).received;
-             e.setDataSet(flags);
+             e.setDataSetWord(word);
              // The displays stop showing what the messages turned off delivered.
              if (controller)
                  controller->getParserProxy()->showLastData(turnedOffBits(received, v));

@@ -14,6 +14,10 @@ constexpr double kAltitudeLimit = 1.0e7;
 const char* const kReceiver = "Receiver";
 const char* const kSystem = "System";
 
+// The five systems are bits 0 to 4 of the mask byte.
+constexpr int kSystemCount = 5;
+constexpr quint32 kSystemBits = 0x1F;
+
 } // namespace
 
 RawDataWidget::RawDataWidget(QWidget* parent)
@@ -72,13 +76,12 @@ RawDataWidget::RawDataWidget(QWidget* parent)
                checkField(form->chBoxIrnss, tr("NavIC")),
                integerField(form->editMinSignalNoise, tr("Min. C/N ratio,  dB/Hz"), 0, 255),
                integerField(form->editMinElevAngle, tr("Min. elevation angle, °"), 0, 255),
-               checkField(form->chBoxRaim, tr("Use RAIM"))},
+               checkField(form->chBoxRaim, tr("Use RAIM")), unshownBitsField(0, 1, kSystemBits)},
               [](C& e) { e.requestMask(); },
               [](C& e, const Values& v) {
-                  QVector<bool> systems;
-                  for (int i = 0; i < 5; ++i)
-                      systems.append(v[i].toBool());
-                  e.setMask(systems, v[5].toInt(), v[6].toInt(), v[7].toBool());
+                  Values systems = v.mid(0, kSystemCount);
+                  systems.append(v[8]);
+                  e.setMask(maskBits(systems, kSystemCount), v[5].toInt(), v[6].toInt(), v[7].toBool());
               }});
     addGroup({tr("Smoothing mode"), MSG_RAW_DATA, 10, 138,
               {comboField(form->comBoxSmoothingMode, tr("Smoothing mode"))},
@@ -176,7 +179,7 @@ void RawDataWidget::maskChanged(QVector<bool> navMask, int minSignalNoise, int m
                                 bool useRaim)
 {
     Values values;
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < kSystemCount; ++i)
         values.append(i < navMask.size() && navMask.at(i));
     values << minSignalNoise << minElevAngle << useRaim;
     storeValues(Mask, values);

@@ -13,6 +13,10 @@ void sendEnum(BinaryConfigurator& e, const QVector<QVariant>& v)
     (e.*Set)(static_cast<Enum>(v[0].toInt()));
 }
 
+// The five systems are bits 0 to 4 of the mask byte.
+constexpr int kSystemCount = 5;
+constexpr quint32 kSystemBits = 0x1F;
+
 } // namespace
 
 SolutionParametersWidget::SolutionParametersWidget(QWidget* parent)
@@ -76,14 +80,9 @@ SolutionParametersWidget::SolutionParametersWidget(QWidget* parent)
     addGroup({tr("Fix GNSS mask"), MSG_CONFIGURATION, 40, 168,
               {checkField(form->chBoxGps, tr("GPS")), checkField(form->chBoxGlonass, tr("GLONASS")),
                checkField(form->chBoxBeiDou, tr("BeiDou")), checkField(form->chBoxGalileo, tr("Galileo")),
-               checkField(form->chBoxIrnss, tr("NavIC"))},
+               checkField(form->chBoxIrnss, tr("NavIC")), unshownBitsField(0, 1, kSystemBits)},
               [](C& e) { e.requestFixGnssMask(); },
-              [](C& e, const Values& v) {
-                  QVector<bool> mask;
-                  for (const QVariant& value : v)
-                      mask.append(value.toBool());
-                  e.setFixGnssMask(mask);
-              }});
+              [](C& e, const Values& v) { e.setFixGnssMask(maskBits(v, kSystemCount)); }});
     addGroup({tr("ARF"), MSG_CONFIGURATION, 41, 169, {integerField(form->editARF, tr("ARF"), 0, 255)},
               [](C& e) { e.requestArf(); }, [](C& e, const Values& v) { e.setArf(v[0].toInt()); }});
     addGroup({tr("AGE, s"), MSG_CONFIGURATION, 42, 170, {integerField(form->editAGE, tr("AGE, s"), 0, 255)},
@@ -178,7 +177,7 @@ void SolutionParametersWidget::solutionModeChanged(BinaryConfigurator::SolutionM
 void SolutionParametersWidget::fixGnssMaskChanged(QVector<bool> fixGnss)
 {
     Values values;
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < kSystemCount; ++i)
         values.append(i < fixGnss.size() && fixGnss.at(i));
     storeValues(FixGnss, values);
 }

@@ -14,6 +14,9 @@ constexpr unsigned char kSetModel = 173;
 constexpr unsigned char kSetTropo = 174;
 constexpr unsigned char kSetIono = 175;
 constexpr int kMaxThreshold = 255; // one byte on the wire
+// The exclusion mask: a u16 after the mode byte, source n being bit n.
+constexpr int kExclusionOffset = 1;
+constexpr int kExclusionSize = 2;
 } // namespace
 
 AtmosphericCorrectionsWidget::AtmosphericCorrectionsWidget(QWidget* parent)
@@ -100,6 +103,7 @@ void AtmosphericCorrectionsWidget::clearIono()
     ionoModeReceived = -1;
     thresholdReceived = -1.0f;
     excludedReceived.clear();
+    unshownExclusions = 0;
     ionoKnown = false;
 }
 
@@ -197,10 +201,11 @@ void AtmosphericCorrectionsWidget::save()
         if (!ionoKnown || modeEdited == -1 || thresholdUnknown) {
             notSaved << tr("IONO corrections");
         } else {
-            QVector<bool> mask;
-            for (const auto& entry : qAsConst(exclusionBoxes))
-                mask << excludedEdited.contains(entry.second);
-            engine->setIonoCorr(BinaryConfigurator::IONO_CORR_MODE(modeEdited), thresholdEdited, mask);
+            quint16 mask = unshownExclusions;
+            for (int source : excludedEdited)
+                mask |= quint16(1u << source);
+            engine->setIonoCorrMask(BinaryConfigurator::IONO_CORR_MODE(modeEdited), thresholdEdited,
+                                    mask);
             ionoModeReceived = modeEdited;
             thresholdReceived = thresholdEdited;
             excludedReceived = excludedEdited;
@@ -240,7 +245,14 @@ void AtmosphericCorrectionsWidget::ionoCorrChanged(BinaryConfigurator::IONO_CORR
             excludedReceived << exclusionBoxes[p].second;
         exclusionBoxes[p].first->setChecked(excluded);
     }
-    ionoKnown = true;
+    // The bits without a box go back as they are; a reply without them leaves
+    // the group unknown, so it is not sent.
+    quint32 shownBits = 0;
+    for (const auto& entry : qAsConst(exclusionBoxes))
+        shownBits |= 1u << entry.second;
+    const auto unshown = unshownBits(kExclusionOffset, kExclusionSize, shownBits);
+    unshownExclusions = quint16(unshown.value_or(0));
+    ionoKnown = unshown.has_value();
 }
 
 void AtmosphericCorrectionsWidget::requestError(QPair<MsgType, unsigned char> request)

@@ -55,5 +55,6 @@ private:
     int ionoModeReceived = -1;
     float thresholdReceived = -1.0f;
     QVector<int> excludedReceived;
+    quint16 unshownExclusions = 0; // reported mask bits without a box
     bool ionoKnown = false;
 };

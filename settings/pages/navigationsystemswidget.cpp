@@ -17,6 +17,7 @@ NavigationSystemsWidget::NavigationSystemsWidget(QWidget* parent)
                   {ui->chBoxGalileo, 4}, {ui->chBoxIrnss, 5}};
     sbas.boxes = {{ui->chBoxSbas_1, 1}, {ui->chBoxSbas_2, 2}, {ui->chBoxSbas_3, 3},
                   {ui->chBoxSbas_4, 4}, {ui->chBoxSbas_5, 5}, {ui->chBoxSbas_6, 6}};
+    sbas.wordSize = 4;
     clearMask(gnss);
     clearMask(sbas);
     sbasNumberFields = {ui->lineEditSbasNumber_1, ui->lineEditSbasNumber_2,
@@ -71,7 +72,7 @@ void NavigationSystemsWidget::save()
         if (!gnss.edited.isEmpty())
             notSaved << tr("GNSS mask");
     } else if (!sameSet(gnss.received, gnss.edited)) {
-        engine->setActiveGnss(checkedStates(gnss.boxes));
+        engine->setActiveGnss(maskToSend(gnss));
         QVector<int> switchedOff;
         for (const auto& entry : gnss.boxes) {
             if (gnss.received.contains(entry.second) && !gnss.edited.contains(entry.second))
@@ -85,7 +86,7 @@ void NavigationSystemsWidget::save()
         if (!sbas.edited.isEmpty())
             notSaved << tr("SBAS mask");
     } else if (!sameSet(sbas.received, sbas.edited)) {
-        engine->setSbasMask(checkedStates(sbas.boxes));
+        engine->setSbasMask(maskToSend(sbas));
         if (sbas.edited.isEmpty())
             controller->getParserProxy()->showLastDataNavSystems({kSbasSystem});
         sbas.received = sbas.edited;
@@ -143,10 +144,19 @@ void NavigationSystemsWidget::clearMask(Mask& mask)
     mask.received.clear();
     mask.edited.clear();
     mask.known = false;
+    mask.unshown = 0;
 }
 
 void NavigationSystemsWidget::storeMask(Mask& mask, const QVector<bool>& reported)
 {
+    // Bits without a box must go back as they are: a mask whose reply does not
+    // hold them stays unknown, so it is not sent.
+    const quint32 shownBits = (1u << mask.boxes.size()) - 1;
+    const auto unshown = unshownBits(0, mask.wordSize, shownBits);
+    if (!unshown) {
+        clearMask(mask);
+        return;
+    }
     QVector<int> numbers;
     for (int i = 0; i < mask.boxes.size(); ++i) {
         if (i < reported.size() && reported[i])
@@ -155,6 +165,7 @@ void NavigationSystemsWidget::storeMask(Mask& mask, const QVector<bool>& reporte
     mask.received = numbers;
     mask.edited = numbers;
     mask.known = true;
+    mask.unshown = *unshown;
     for (const auto& entry : mask.boxes)
         entry.first->setChecked(numbers.contains(entry.second));
 }
@@ -169,10 +180,11 @@ QVector<int> NavigationSystemsWidget::checkedNumbers(const BoxTable& boxes)
     return numbers;
 }
 
-QVector<bool> NavigationSystemsWidget::checkedStates(const BoxTable& boxes)
+QVector<bool> NavigationSystemsWidget::maskToSend(const Mask& mask)
 {
-    QVector<bool> states;
-    for (const auto& entry : boxes)
-        states << entry.first->isChecked();
+    QVector<bool> states(8 * mask.wordSize);
+    for (int i = 0; i < states.size(); ++i)
+        states[i] = i < mask.boxes.size() ? mask.boxes.at(i).first->isChecked()
+                                          : ((mask.unshown >> i) & 1) != 0;
     return states;
 }

@@ -44,12 +44,15 @@ private:
         QVector<int> received;
         QVector<int> edited;
         bool known = false; // reported since the last clearing
+        int wordSize = 1;   // bytes of the mask in the reply; box i shows bit i
+        quint32 unshown = 0; // reported bits without a box, sent back as they were
     };
 
     void clearMask(Mask& mask);
     void storeMask(Mask& mask, const QVector<bool>& reported);
     static QVector<int> checkedNumbers(const BoxTable& boxes);
-    static QVector<bool> checkedStates(const BoxTable& boxes);
+    // Bit i of the mask to send: box i where there is one, else the reported bit.
+    static QVector<bool> maskToSend(const Mask& mask);
 
     Ui::NavigationSystemsWidget* ui;
     Mask gnss;

@@ -8,15 +8,6 @@
 namespace {
 
 template<typename T>
-QVector<int> toInts(const QVector<T>& values)
-{
-    QVector<int> ints;
-    for (T value : values)
-        ints << int(value);
-    return ints;
-}
-
-template<typename T>
 QVector<T> fromInts(const QVector<int>& values)
 {
     QVector<T> typed;
@@ -163,6 +154,24 @@ void RawDataPersonalWidget::storeGroup(int getId, const QVector<int>& values)
     }
 }
 
+void RawDataPersonalWidget::storeMaskGroup(int getId)
+{
+    const QByteArray reply = engine() ? engine()->replyBeingDecoded() : QByteArray();
+    if (reply.isEmpty()) {
+        // Nothing to tell which bits are on: the group stays unknown.
+        for (Group& group : groups)
+            if (group.getId == getId)
+                clearGroup(group);
+        return;
+    }
+    // Bit v is bit v % 8 of byte v / 8; the set carries 32 bits.
+    QVector<int> values;
+    for (int v = 0; v < 32 && v / 8 < reply.size(); ++v)
+        if ((quint8(reply.at(v / 8)) >> (v % 8)) & 1)
+            values << v;
+    storeGroup(getId, values);
+}
+
 // The values of the checked boxes, and those reported that have no box: the
 // page cannot show them, so it keeps them.
 void RawDataPersonalWidget::readGroup(Group& group)
@@ -195,9 +204,9 @@ void RawDataPersonalWidget::requestError(QPair<MsgType, unsigned char> request)
 
 void RawDataPersonalWidget::isEnableRtcmChanged(bool isEnable) { storeGroup(16, onOff(isEnable)); }
 void RawDataPersonalWidget::isRtcm2KvxbChanged(bool isData2Kvxb) { storeGroup(18, onOff(isData2Kvxb)); }
-void RawDataPersonalWidget::rtsmMaskDataChanged(QVector<RTCM_MASK> maskData) { storeGroup(17, toInts(maskData)); }
+void RawDataPersonalWidget::rtsmMaskDataChanged(QVector<RTCM_MASK>) { storeMaskGroup(17); }
 void RawDataPersonalWidget::isEnableNovatelChanged(bool isEnable) { storeGroup(48, onOff(isEnable)); }
 void RawDataPersonalWidget::isNovatel2KvxbChanged(bool isData2Kvxb) { storeGroup(50, onOff(isData2Kvxb)); }
-void RawDataPersonalWidget::novatelMaskDataChanged(QVector<NOVATEL_MASK> maskData) { storeGroup(49, toInts(maskData)); }
+void RawDataPersonalWidget::novatelMaskDataChanged(QVector<NOVATEL_MASK>) { storeMaskGroup(49); }
 void RawDataPersonalWidget::isEnableKvxbChanged(bool isEnable) { storeGroup(32, onOff(isEnable)); }
-void RawDataPersonalWidget::kvxbMaskDataChanged(QVector<KVXB_MASK> maskData) { storeGroup(33, toInts(maskData)); }
+void RawDataPersonalWidget::kvxbMaskDataChanged(QVector<KVXB_MASK>) { storeMaskGroup(33); }

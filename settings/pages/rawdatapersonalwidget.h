@@ -56,6 +56,9 @@ private:
 
     void clearGroup(Group& group);
     void storeGroup(int getId, const QVector<int>& values);
+    // A message set: every bit of the reply, also those the engine has no
+    // name for, so that the bits without a box go back as they were.
+    void storeMaskGroup(int getId);
     void readGroup(Group& group);
 
     Ui::RawDataPersonalWidget* ui;

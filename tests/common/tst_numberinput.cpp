@@ -12,6 +12,8 @@ private slots:
     void reals_data();
     void reals();
     void realsIgnoreLocale();
+    void groupSeparatorsAreRefused_data();
+    void groupSeparatorsAreRefused();
 };
 
 void TestNumberInput::integers_data()
@@ -87,6 +89,26 @@ void TestNumberInput::realsIgnoreLocale()
     QCOMPARE(parseReal("55.75", -90, 90).value_or(0), 55.75);
     QVERIFY(!parseReal("55,75", -90, 90));
     QLocale::setDefault(QLocale::c());
+}
+
+// A comma before three digits is no thousands separator: "0,500" typed for
+// 0.5 must not go out as 500. The range is wide enough for every reading.
+void TestNumberInput::groupSeparatorsAreRefused_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0,500") << "0,500";
+    QTest::newRow("55,750") << "55,750";
+    QTest::newRow("1,500") << "1,500";
+    QTest::newRow("-1,500") << "-1,500";
+    QTest::newRow("1,000.5") << "1,000.5";
+    QTest::newRow("1,000,000") << "1,000,000";
+}
+
+void TestNumberInput::groupSeparatorsAreRefused()
+{
+    QFETCH(QString, text);
+    QVERIFY(!parseReal(text, -1e9, 1e9));
+    QVERIFY(!parseInteger(text, -1000000000, 1000000000));
 }
 
 QTEST_GUILESS_MAIN(TestNumberInput)

@@ -24,6 +24,11 @@ double doubleAt(const QByteArray& payload, int offset)
     return value;
 }
 
+// More digits than the coordinate fields show (8 decimals, 3 for the altitude).
+constexpr double kLatitude = 55.123456789012;
+constexpr double kLongitude = 37.987654321098;
+constexpr double kAltitude = 12345.6789012;
+
 } // namespace
 
 class TestConfigurationPages : public QObject
@@ -117,7 +122,7 @@ void TestConfigurationPages::preloadAll()
     r.setValue(MSG_CONFIGURATION, 42, bytes({30}));
     r.setValue(MSG_CONFIGURATION, 43, le<qint32>(150));
     r.setValue(MSG_RAW_DATA, 0, bytes({1}));
-    r.setValue(MSG_RAW_DATA, 1, bytes({1}) + le(55.7512345) + le(37.6) + le(12345.678));
+    r.setValue(MSG_RAW_DATA, 1, bytes({1}) + le(kLatitude) + le(kLongitude) + le(kAltitude));
     r.setValue(MSG_RAW_DATA, 3, bytes({0x01, 30, 10, 1}));
     r.setValue(MSG_RAW_DATA, 4, bytes({1}));
     r.setValue(MSG_RAW_DATA, 5, le<qint32>(100));
@@ -223,6 +228,9 @@ void TestConfigurationPages::unknownGroupIsNotSent_data()
     QTest::newRow("PDOP only") << 2 << 3 << 165 << "Solution mask";
     QTest::newRow("raw mask GPS only") << 3 << 8 << 131 << "Masks";
     QTest::newRow("User data, empty coordinates") << 4 << 8 << 129 << "BESTPOS/1006";
+    // A mask never reported may have bits on that no box shows.
+    QTest::newRow("data set TXT only") << 5 << 3 << 137 << "Data Set";
+    QTest::newRow("fix GNSS mask GPS ticked, unticked") << 6 << 3 << 168 << "Fix GNSS mask";
 }
 
 void TestConfigurationPages::unknownGroupIsNotSent()
@@ -255,6 +263,15 @@ void TestConfigurationPages::unknownGroupIsNotSent()
         openPage<RawDataWidget>();
         QTest::mouseClick(field<QRadioButton>("radBtnUserData"), Qt::LeftButton);
         break;
+    case 5:
+        openPage<DataSetWidget>();
+        QTest::mouseClick(field<QCheckBox>("chBoxTXT"), Qt::LeftButton);
+        break;
+    case 6:
+        openPage<SolutionParametersWidget>();
+        QTest::mouseClick(field<QCheckBox>("chBoxGps"), Qt::LeftButton);
+        QTest::mouseClick(field<QCheckBox>("chBoxGps"), Qt::LeftButton);
+        break;
     }
     clickSave();
     QVERIFY(boxes.waitForBoxes(1));
@@ -274,7 +291,6 @@ void TestConfigurationPages::choiceInUnknownGroupIsSent_data()
     QTest::addColumn<QByteArray>("payload");
     QTest::newRow("clock source System") << 0 << 8 << 132 << bytes({0});
     QTest::newRow("extrapolation ticked, unticked") << 1 << 8 << 139 << bytes({0});
-    QTest::newRow("fix GNSS mask GPS ticked, unticked") << 2 << 3 << 168 << bytes({0});
 }
 
 void TestConfigurationPages::choiceInUnknownGroupIsSent()
@@ -288,17 +304,13 @@ void TestConfigurationPages::choiceInUnknownGroupIsSent()
         auto* combo = field<QComboBox>("comBoxClockSrc");
         combo->setCurrentIndex(1);
         emit combo->activated(1);
-    } else if (pageKind == 1) {
+    } else {
         openPage<RawDataWidget>();
         // A box without text: the user clicks its indicator.
         auto* box = field<QCheckBox>("chBoxExtrapolatePoc");
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
         QVERIFY(!box->isChecked());
-    } else {
-        openPage<SolutionParametersWidget>();
-        QTest::mouseClick(field<QCheckBox>("chBoxGps"), Qt::LeftButton);
-        QTest::mouseClick(field<QCheckBox>("chBoxGps"), Qt::LeftButton);
     }
     clickSave();
     QVERIFY(rig->barrier());
@@ -356,17 +368,21 @@ void TestConfigurationPages::typedNumberOutOfRangeIsRefused()
     QCOMPARE(edit->text(), text); // the entry stays for the user to mend
 }
 
+// The fields show fewer digits than the receiver reported: what the user did
+// not edit goes back bit for bit, not as the text shown.
 void TestConfigurationPages::bestPositionKeepsReceivedValues()
 {
     preloadAll();
     openPage<RawDataWidget>();
     QVERIFY(field<QRadioButton>("radBtnUserData")->isChecked());
-    QCOMPARE(field("editBestPosLat")->text(), QStringLiteral("55.75123450"));
+    QCOMPARE(field("editBestPosLat")->text(), QStringLiteral("55.12345679"));
+    QCOMPARE(field("editBestPosLon")->text(), QStringLiteral("37.98765432"));
+    QCOMPARE(field("editBestPosAlt")->text(), QStringLiteral("12345.679"));
     QVERIFY(field<QWidget>("widgetBestPosSource")->isEnabled());
 
     field("editBestPosLat")->clear();
     clickSave();
-    QCOMPARE(field("editBestPosLat")->text(), QStringLiteral("55.75123450"));
+    QCOMPARE(field("editBestPosLat")->text(), QStringLiteral("55.12345679"));
     clickSave();
     QVERIFY(rig->barrier());
     QCOMPARE(rig->keysOfType(8), QList<Key>());
@@ -377,16 +393,26 @@ void TestConfigurationPages::bestPositionKeepsReceivedValues()
     QVERIFY(rig->barrier());
     QCOMPARE(rig->keysOfType(8), (QList<Key>{{8, 128}}));
 
+    // Another field of the group edited: the untouched ones go back exactly.
     rig->receiver.clearReceivedFrames();
     typeInto(field("editBestPosAlt"), QStringLiteral("150.5"));
     clickSave();
     QVERIFY(rig->barrier());
     QCOMPARE(rig->keysOfType(8), (QList<Key>{{8, 129}}));
-    const QByteArray sent = rig->payloadOf(8, 129);
+    QByteArray sent = rig->payloadOf(8, 129);
     QCOMPARE(sent.size(), 25);
     QCOMPARE(sent.at(0), char(1));
-    QCOMPARE(sent.mid(1, 16), le(55.7512345) + le(37.6)); // bit for bit
+    QCOMPARE(sent.mid(1, 16), le(kLatitude) + le(kLongitude)); // bit for bit
     QCOMPARE(doubleAt(sent, 17), 150.5);
+
+    // Only the source changed: every coordinate goes back as it was.
+    rig->receiver.clearReceivedFrames();
+    QTest::mouseClick(field<QRadioButton>("radBtnSingleSol"), Qt::LeftButton);
+    clickSave();
+    QVERIFY(rig->barrier());
+    QCOMPARE(rig->keysOfType(8), (QList<Key>{{8, 129}}));
+    sent = rig->payloadOf(8, 129);
+    QCOMPARE(sent, bytes({0}) + le(kLatitude) + le(kLongitude) + le(150.5));
 }
 
 void TestConfigurationPages::bestPositionSourceThePageCannotShow_data()

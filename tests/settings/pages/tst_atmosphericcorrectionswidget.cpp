@@ -44,7 +44,8 @@ private slots:
     void exclusionsAreSentAsTheirBits();
     void refusedInput_data();
     void refusedInput();
-
+    void typedGroupSeparatorIsRefused_data();
+    void typedGroupSeparatorIsRefused();
 };
 
 void TestAtmosphericCorrectionsWidget::init()
@@ -170,6 +171,41 @@ void TestAtmosphericCorrectionsWidget::refusedInput()
     QCOMPARE(rig->receiver.receivedFrames().size(), 1); // the marker alone
     QVERIFY2(boxes.texts().first().contains(named), qPrintable(boxes.texts().first()));
     QVERIFY(boxes.texts().first().contains(text));
+}
+
+// A comma typed for a decimal point is no thousands separator: the field is
+// refused by name and the receiver gets nothing, not 500 for "0,500".
+void TestAtmosphericCorrectionsWidget::typedGroupSeparatorIsRefused_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("a0 0,500") << "lineEdit_A0" << "0,500" << "a0";
+    QTest::newRow("b0 55,750") << "lineEdit_B0" << "55,750" << "b0";
+    QTest::newRow("a1 1,500") << "lineEdit_A1" << "1,500" << "a1";
+    QTest::newRow("threshold 0,500") << "lineEditIonoCorrTrashold" << "0,500" << "Trashold, %";
+}
+
+void TestAtmosphericCorrectionsWidget::typedGroupSeparatorIsRefused()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, named);
+    open();
+    ModalBoxAnswerer boxes(QMessageBox::Ok);
+    auto* edit = child<QLineEdit>(field.toLatin1().constData());
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+    QCOMPARE(edit->text(), text);
+    clickSave();
+    QVERIFY(boxes.waitForBoxes(1));
+    QVERIFY(rig->settle());
+    QCOMPARE(rig->receiver.receivedFrames().size(), 1); // the marker alone
+    QVERIFY2(boxes.texts().first().contains(named), qPrintable(boxes.texts().first()));
+    QVERIFY(boxes.texts().first().contains(text));
+    QCOMPARE(edit->text(), text);
 }
 
 QTEST_MAIN(TestAtmosphericCorrectionsWidget)

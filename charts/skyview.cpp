@@ -257,14 +257,19 @@ void SkyView::drawLegend(QPainter* painter)
 {
     const int mi = int(leftMargin(painter));
     int x = 0;
-    const int bottom = rect().bottom();
+    int bottom = rect().bottom();
     for (auto it = systemNames.cbegin(); it != systemNames.cend(); ++it) {
+        const QString text = QStringLiteral("- %1").arg(it.value());
+        QRect box = textBox(painter, text, 0);
+        // An entry that would be cut at the right edge starts a row above.
+        if (x > 0 && x + 5 * mi + box.width() > rect().right()) {
+            x = 0;
+            bottom -= 5 * mi;
+        }
         x = int(x + 2.5 * mi);
         const QPointF centre(x, bottom - 2.5 * mi);
         x = int(x + 2.5 * mi);
         drawSatelliteCircle(painter, centre, Qt::transparent, systemColors.value(it.key()));
-        const QString text = QStringLiteral("- %1").arg(it.value());
-        QRect box = textBox(painter, text, 0);
         box.translate(x, chartmath::toPixelInt(centre.y() - QRectF(box).center().y()));
         x += mi + box.width();
         drawTextInBox(painter, box, Qt::AlignLeft | Qt::AlignVCenter, text, textPen.color());

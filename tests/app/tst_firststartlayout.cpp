@@ -11,7 +11,10 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStyle>
+#include <QTranslator>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -65,11 +68,41 @@ class TestFirstStartLayout : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase_data();
+    void init();
+    void cleanup();
+
     void windowFitsTheScreen();
     void layoutOnScreens_data();
     void layoutOnScreens();
     void toolWindowShownAtItsSize();
+
+private:
+    std::unique_ptr<QTranslator> translator;
 };
+
+void TestFirstStartLayout::initTestCase_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("English") << "en_US";
+    QTest::newRow("Russian") << "ru_RU";
+}
+
+// The catalogue loaded as the program loads it: Russian texts are longer.
+void TestFirstStartLayout::init()
+{
+    QFETCH_GLOBAL(QString, locale);
+    translator = std::make_unique<QTranslator>();
+    (void)translator->load(QStringLiteral("kavex_browser_") + QLocale(locale).name(),
+                           QStringLiteral(":/tr"));
+    QCoreApplication::installTranslator(translator.get());
+}
+
+void TestFirstStartLayout::cleanup()
+{
+    QCoreApplication::removeTranslator(translator.get());
+    translator.reset();
+}
 
 void TestFirstStartLayout::windowFitsTheScreen()
 {
@@ -174,13 +207,13 @@ void TestFirstStartLayout::toolWindowShownAtItsSize()
     DisplayContainerWidget window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QAction* entry = entryOf(window, "Raw_Data_Grabber");
+    QAction* entry = entryOf(window, QCoreApplication::translate("DisplayContainerWidget", "Raw_Data_Grabber"));
     QVERIFY(entry);
     QVERIFY(!entry->isChecked());
     entry->trigger();
     QMdiSubWindow* tool = nullptr;
     for (QMdiSubWindow* subWindow : areaOf(window)->subWindowList())
-        if (subWindow->windowTitle() == "Raw_Data_Grabber")
+        if (subWindow->windowTitle() == entry->text())
             tool = subWindow;
     QVERIFY(tool);
     QVERIFY(tool->isVisible());

@@ -6,6 +6,7 @@
 #include "support/textviewprobes.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QLayout>
@@ -13,6 +14,7 @@
 #include <QLocale>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
 #include <QTableView>
 #include <QTranslator>
 #include <QtTest>
@@ -78,6 +80,34 @@ QStringList editsCut(const QWidget* window)
     return cut;
 }
 
+// A group's title is drawn within the group's width.
+QStringList titlesCut(const QWidget* window)
+{
+    QStringList cut;
+    for (const QGroupBox* group : window->findChildren<QGroupBox*>()) {
+        if (!group->isVisibleTo(window) || group->title().isEmpty())
+            continue;
+        QStyleOptionGroupBox option;
+        option.initFrom(group);
+        option.text = group->title();
+        option.lineWidth = 1;
+        option.midLineWidth = 0;
+        option.textAlignment = group->alignment();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        const QRect label =
+            group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+        // Some styles draw the title bold: measured bold, it fits either way.
+        QFont bold = group->font();
+        bold.setBold(true);
+        const int needed = QFontMetrics(bold).horizontalAdvance(group->title());
+        const int room = group->rect().right() - label.left();
+        if (needed > room)
+            cut << QString("%1 title \"%2\" needs %3 px, has %4").arg(group->objectName(), group->title())
+                       .arg(needed).arg(room);
+    }
+    return cut;
+}
+
 QStringList cellsCut(const QWidget* window)
 {
     QStringList cut;
@@ -115,7 +145,7 @@ QStringList cutAtDefaultAndSmallest(QWidget* window)
             QCoreApplication::sendPostedEvents();
             window->layout()->activate();
         }
-        for (const QString& line : editsCut(window) + cellsCut(window))
+        for (const QString& line : editsCut(window) + titlesCut(window) + cellsCut(window))
             cut << QString("%1 %2x%3: %4").arg(size).arg(window->width()).arg(window->height()).arg(line);
     }
     return cut;

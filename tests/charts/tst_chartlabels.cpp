@@ -52,6 +52,7 @@ private slots:
     void skyLegendWhole();
     void plotTimeLabelsWhole();
     void trackLabelsWhole();
+    void plotDotsPassUnderTimeLabels();
 };
 
 void TestChartLabels::initTestCase()
@@ -158,6 +159,49 @@ void TestChartLabels::trackLabelsWhole()
         const QRect right(width - 2, band.top(), 2, band.height());
         QVERIFY2(darkPixels(image, left) == 0 && darkPixels(image, right) == 0,
                  qPrintable(QString("width %1").arg(width)));
+    }
+}
+
+// Dots well below zero run along the bottom, where the time labels stand: the
+// labels stay readable over them.
+void TestChartLabels::plotDotsPassUnderTimeLabels()
+{
+    const auto render = [](double value) {
+        PlotView view;
+        view.resize(700, 90);
+        const double t = 9 * 3600 + 28 * 60;
+        for (int i = 0; i < 120; ++i)
+            view.addPoint(t + 0.5 * i, value, 4);
+        return picture(view);
+    };
+    const QImage clear = render(0.0);
+    for (double value : {-0.6, -0.65, -0.7, -0.75, -0.8}) {
+    const QImage low = render(value);
+    const QFontMetrics metrics(QApplication::font());
+    const QRect band(0, clear.height() - metrics.height() - 2, clear.width(), metrics.height() + 2);
+    // The labels' columns: runs of columns holding text pixels.
+    QVector<QRect> labels;
+    for (int x = band.left(); x <= band.right(); ++x) {
+        if (darkPixels(clear, QRect(x, band.top(), 1, band.height())) == 0)
+            continue;
+        if (!labels.isEmpty() && x - labels.last().right() <= 4)
+            labels.last().setRight(x);
+        else
+            labels.append(QRect(x, band.top(), 1, band.height()));
+    }
+    QVERIFY(labels.size() >= 3);
+    // Each label's own text, top to bottom.
+    for (QRect& label : labels) {
+        QRect text;
+        for (int y = label.top(); y <= label.bottom(); ++y)
+            for (int x = label.left(); x <= label.right(); ++x)
+                if (qGray(clear.pixel(x, y)) < 110)
+                    text |= QRect(x, y, 1, 1);
+        label = text;
+    }
+    for (const QRect& label : labels)
+        QVERIFY2(changedPixels(clear.copy(label), low.copy(label)).isNull(),
+                 qPrintable(QString("dots at %1 m: ").arg(value) + describe(label)));
     }
 }
 

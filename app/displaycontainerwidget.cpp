@@ -3,6 +3,7 @@
 #include "displays/baseinfowidget.h"
 #include "displays/coordinateswidget.h"
 #include "displays/debuglogwidget.h"
+#include "app/firststartlayout.h"
 #include "app/loaderwidget.h"
 #include "displays/mapwidget.h"
 #include "app/mymdisubwindow.h"
@@ -31,9 +32,12 @@
 #include <QDataStream>
 #include <QKeyEvent>
 #include <QMdiArea>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QScreen>
 #include <QSettings>
+#include <QStyle>
 #include <QTimer>
 
 #include <vector>
@@ -81,6 +85,17 @@ void restoreSubWindowGeometry(QWidget* subWindow, const QByteArray& bytes)
     stream >> geometry;
     if (stream.status() == QDataStream::Ok && geometry.isValid())
         subWindow->setGeometry(geometry);
+}
+
+// The smallest a sub-window shows its display window whole at: the window's
+// own minimum and the frame around it.
+QSize smallestSubWindowSize(const QMdiSubWindow* subWindow)
+{
+    const QWidget* content = subWindow->widget();
+    const QMargins frame = subWindow->contentsMargins();
+    const QSize inner = content->minimumSizeHint().expandedTo(content->minimumSize());
+    return (inner + QSize(frame.left() + frame.right(), frame.top() + frame.bottom()))
+        .expandedTo(subWindow->minimumSizeHint());
 }
 
 // Creates a display window and ties its clearWindow() to the container's.
@@ -191,12 +206,43 @@ void DisplayContainerWidget::restoreWindowSettings()
     const QSettings defaults(kDefaultsFile, QSettings::IniFormat);
     const QSettings settings(kSettingsFile, QSettings::IniFormat);
     auto value = [&](const QString& key) { return settings.value(key, defaults.value(key)); };
+    const bool firstStart = !settings.contains(kWindowGeometryKey);
     restoreGeometry(value(kWindowGeometryKey).toByteArray());
     for (const auto& entry : subWindows) {
         restoreSubWindowGeometry(entry.second,
                                  value(kSubGeometryKey.arg(entry.first)).toByteArray());
         entry.second->setVisible(value(kSubVisibilityKey.arg(entry.first)).toBool());
     }
+    if (firstStart)
+        fitFirstStartToScreen();
+}
+
+// A saved geometry belongs to the screen it was saved on; a first start
+// takes the screen at hand: the window fills its available area and the
+// default layout stretches to the document area it leaves.
+void DisplayContainerWidget::fitFirstStartToScreen()
+{
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    setGeometry(available);
+    setWindowState(windowState() | Qt::WindowMaximized);
+    // A window manager's title bar takes its share of the maximised window.
+    const int titleBar = qMax(style()->pixelMetric(QStyle::PM_TitleBarHeight), 30);
+    const QSize area(available.width(),
+                     available.height() - menuBar()->sizeHint().height() - titleBar);
+    QVector<QRect> reference;
+    QVector<QSize> minimum;
+    for (const auto& entry : subWindows) {
+        reference.append(entry.second->geometry());
+        minimum.append(smallestSubWindowSize(entry.second));
+    }
+    const QVector<QRect> fitted = fitFirstStartLayout(reference, minimum, area);
+    for (int i = 0; i < subWindows.size(); ++i)
+        subWindows.at(i).second->setGeometry(fitted.at(i));
+    for (int i : firstStartStackingOrder(fitted))
+        subWindows.at(i).second->raise();
 }
 
 void DisplayContainerWidget::saveWindowSettings()

@@ -91,6 +91,7 @@ private:
     void createWindows();
     void addWindowActions(MyMdiSubWindow* subWindow, QMenu* menu);
     void restoreWindowSettings();
+    void fitFirstStartToScreen();
     void saveWindowSettings();
     void passModelToWindows(Model* model);
     void passControllerToWindows(Controller* controller);

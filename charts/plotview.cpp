@@ -174,7 +174,23 @@ void PlotView::drawTimeLabel(QPainter* painter, double t, double pixel)
     const QString text = timeLabel(t);
     QRect box = textBox(painter, text, 3);
     box.translate(chartmath::toPixelInt(pixel - box.width() / 2.0), rect().bottom() - box.height());
+    // A label cut by the edge or by the value labels would read as another time.
+    if (box.left() < valueLabelsRight(painter) || box.right() > rect().right())
+        return;
+    // On its own background: dots far from zero pass under the label, not through it.
+    painter->fillRect(box, palette().color(backgroundRole()));
     drawTextInBox(painter, box, Qt::AlignCenter, text, textPen.color(), true);
+}
+
+int PlotView::valueLabelsRight(QPainter* painter) const
+{
+    return rect().left() + textAdvance(painter, QStringLiteral("-9.9999"));
+}
+
+int PlotView::timeLabelsTop(QPainter* painter) const
+{
+    const QRect box = textBox(painter, QStringLiteral("00:00"), 3);
+    return rect().bottom() - box.height() + box.top();
 }
 
 void PlotView::drawYAxis(QPainter* painter)
@@ -192,6 +208,9 @@ void PlotView::drawYLabel(QPainter* painter, double value, double pixel)
     // Positive labels are measured with a minus sign, so all boxes are equally wide.
     QRect box = textBox(painter, value >= 0 ? text + QLatin1Char('-') : text, 3);
     box.translate(rect().left(), chartmath::toPixelInt(pixel - QRectF(box).center().y()));
+    // Not over the time labels along the bottom, and not cut at the top.
+    if (box.bottom() >= timeLabelsTop(painter) || box.top() < rect().top())
+        return;
     drawTextInBox(painter, box, Qt::AlignRight | Qt::AlignVCenter, text, textPen.color(), true);
 }
 

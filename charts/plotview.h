@@ -50,6 +50,9 @@ protected:
     double xGridStep(QPainter* painter) const override;
 
     void drawTimeLabel(QPainter* painter, double t, double pixel);
+    // Right end of the value labels at the left edge; top of the time labels along the bottom.
+    int valueLabelsRight(QPainter* painter) const;
+    int timeLabelsTop(QPainter* painter) const;
     void drawPoint(QPainter* painter, const QPointF& centre, short quality, bool newest);
     static QColor qualityColor(short quality);
     double rightPadding() const;

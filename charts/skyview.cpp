@@ -91,7 +91,25 @@ double SkyView::topMargin(QPainter* painter) const
 
 double SkyView::bottomMargin(QPainter* painter) const
 {
-    return 5.0 * zeroWidth(painter);
+    return 5.0 * zeroWidth(painter) * legendRows(painter);
+}
+
+// Rows the legend takes at the chart's width: an entry that would run out at
+// the right edge starts a row above.
+int SkyView::legendRows(QPainter* painter) const
+{
+    const int mi = int(leftMargin(painter));
+    int rows = 1;
+    int x = 0;
+    for (auto it = systemNames.cbegin(); it != systemNames.cend(); ++it) {
+        const int entry = 5 * mi + textBox(painter, QStringLiteral("- %1").arg(it.value()), 0).width();
+        if (x > 0 && x + entry > rect().right()) {
+            x = 0;
+            ++rows;
+        }
+        x += entry + mi;
+    }
+    return rows;
 }
 
 double SkyView::pixelsPerUnit(QPainter* painter) const
@@ -257,14 +275,20 @@ void SkyView::drawLegend(QPainter* painter)
 {
     const int mi = int(leftMargin(painter));
     int x = 0;
-    const int bottom = rect().bottom();
+    int bottom = rect().bottom() - 5 * mi * (legendRows(painter) - 1);
     for (auto it = systemNames.cbegin(); it != systemNames.cend(); ++it) {
+        const QString text = QStringLiteral("- %1").arg(it.value());
+        QRect box = textBox(painter, text, 0);
+        // An entry that would be cut at the right edge starts a row below;
+        // the bottom margin has room for every row.
+        if (x > 0 && x + 5 * mi + box.width() > rect().right()) {
+            x = 0;
+            bottom += 5 * mi;
+        }
         x = int(x + 2.5 * mi);
         const QPointF centre(x, bottom - 2.5 * mi);
         x = int(x + 2.5 * mi);
         drawSatelliteCircle(painter, centre, Qt::transparent, systemColors.value(it.key()));
-        const QString text = QStringLiteral("- %1").arg(it.value());
-        QRect box = textBox(painter, text, 0);
         box.translate(x, chartmath::toPixelInt(centre.y() - QRectF(box).center().y()));
         x += mi + box.width();
         drawTextInBox(painter, box, Qt::AlignLeft | Qt::AlignVCenter, text, textPen.color());

@@ -45,6 +45,7 @@ protected:
     double leftMargin(QPainter* painter) const override;
     double rightMargin(QPainter* painter) const override;
     double bottomMargin(QPainter* painter) const override;
+    int legendRows(QPainter* painter) const;
     double topMargin(QPainter* painter) const override;
     double pixelsPerUnitY(QPainter* painter) const override;
     double pixelsPerUnitX(QPainter* painter) const override;

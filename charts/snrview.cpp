@@ -164,7 +164,21 @@ void SnrView::drawTitle(QPainter* painter)
     const QRect r = rect();
     box.translate(chartmath::toPixelInt(r.center().x() - QRectF(box).center().x()),
                   r.top() + box.height());
+    // The legend holds the top left; a narrow chart moves the title right of it
+    // rather than writing one over the other.
+    const int legendEnd = chartmath::toPixelInt(legendRight(painter));
+    if (box.left() < legendEnd)
+        box.moveLeft(legendEnd);
     drawTextInBox(painter, box, Qt::AlignCenter, title, textPen.color());
+}
+
+double SnrView::legendRight(QPainter* painter) const
+{
+    const int m = zeroWidth(painter);
+    double x = m;
+    for (int band = 0; band < 2; ++band)
+        x += 2.5 * m + m + textBox(painter, QStringLiteral("- ") + legendNames.at(band), 5).width() + 2 * m;
+    return x;
 }
 
 void SnrView::drawLegend(QPainter* painter)

@@ -53,6 +53,8 @@ protected:
 
 private:
     int zeroWidth(QPainter* painter) const;
+    // Right end of the legend at the top left, where the title may start at the earliest.
+    double legendRight(QPainter* painter) const;
     // Takes a band name the data carries; binary satellites carry none, and
     // an empty name must not blank the legend.
     void takeLegendName(int band, const QString& name);

@@ -262,6 +262,9 @@ void TrackView::drawYLabel(QPainter* painter, double value, double pixel)
     QRect box = textBox(painter, text, 3);
     box.translate(chartmath::toPixelInt(rect().center().x() + arrowSize),
                   chartmath::toPixelInt(pixel - QRectF(box).center().y()));
+    // A label cut at the edge would read as another value ("240" as "24").
+    if (!rect().contains(box))
+        return;
     drawTextInBox(painter, box, Qt::AlignCenter, text, textPen.color());
 }
 
@@ -273,6 +276,9 @@ void TrackView::drawXLabel(QPainter* painter, double value, double pixel)
     QRect box = textBox(painter, text, 3);
     box.translate(chartmath::toPixelInt(pixel - box.width() / 2.0),
                   chartmath::toPixelInt(rect().center().y() + box.height() + arrowSize / 2));
+    // A label cut at the edge would read as another value ("240" as "24").
+    if (!rect().contains(box))
+        return;
     drawTextInBox(painter, box, Qt::AlignCenter, text, textPen.color());
 }
 

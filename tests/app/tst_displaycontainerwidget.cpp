@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QtTest>
 
@@ -921,7 +922,7 @@ void TestDisplayContainerWidget::firstStartUsesTheDefaultsFile()
     TemporaryWorkingDirectory directory;
     const QSettings defaults(":/settings/settings.ini", QSettings::IniFormat);
     DisplayContainerWidget window;
-    QCOMPARE(window.size(), QSize(1580, 1100));
+    QVERIFY(window.screen()->availableGeometry().contains(window.geometry()));
     const QList<QMdiSubWindow*> subWindows =
         window.findChild<QMdiArea*>("mdiArea")->subWindowList();
     QList<QAction*> entries = window.findChild<QMenu*>("menuWindow")->actions()

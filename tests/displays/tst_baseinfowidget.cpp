@@ -189,10 +189,17 @@ void TestBaseInfoWidget::latLonLeavesAltitude()
     QCOMPARE(text("editLatitude"), other.latitudeToString());
 }
 
-// A window narrower than a latitude shows its degrees, not only its seconds.
+// A field narrower than a latitude shows its degrees, not only its seconds.
+// The form keeps the fields wide enough for a latitude; a larger font can
+// still make them too narrow, which the fixed widths here stand for.
 void TestBaseInfoWidget::narrowFieldsShowTheStart()
 {
     widget->resize(200, 400);
+    for (const char* name : {"editLatitude", "editLongitude"}) {
+        QLineEdit* edit = field(name);
+        edit->setMinimumWidth(0);
+        edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("48\u00b0 7'")));
+    }
     widget->show();
     QVERIFY(QTest::qWaitForWindowExposed(widget));
     const GeoCoordinate position(48.1173, HEMISPHERE_NORTH, 11.5167, HEMISPHERE_EAST, 567.0);

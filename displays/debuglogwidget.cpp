@@ -41,17 +41,34 @@ void appendRightAligned(QString& line, const QString& text, int width)
     line.append(kSeparator);
 }
 
+// The table lines up only when every character has one advance. The system's
+// fixed font does not always: "monospace" may resolve to a family with glyphs
+// of two widths (Noto Sans Mono), which the font reports as not fixed pitch.
+QFont fixedPitchFont()
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (QFontInfo(font).fixedPitch())
+        return font;
+    const QFontDatabase database;
+    QStringList candidates{QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono")};
+    candidates += database.families();
+    for (const QString& family : std::as_const(candidates)) {
+        if (!database.isFixedPitch(family))
+            continue;
+        QFont candidate = font;
+        candidate.setFamily(family);
+        if (QFontInfo(candidate).fixedPitch())
+            return candidate;
+    }
+    return font;
+}
+
 } // namespace
 
 DebugLogWidget::DebugLogWidget(QWidget* parent) : QWidget(parent), ui(new Ui::DebugLogWidget)
 {
     ui->setupUi(this);
-    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    // Some platforms name no fixed-pitch system font; the table needs one to line up.
-    if (!QFontInfo(fixed).fixedPitch()) {
-        fixed.setFamily(QStringLiteral("monospace"));
-        fixed.setStyleHint(QFont::TypeWriter);
-    }
+    const QFont fixed = fixedPitchFont();
     ui->editLog->setFont(fixed);
     ui->editTable->setFont(fixed);
     // The header and the rule come on top of the body rows.

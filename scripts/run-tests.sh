@@ -7,6 +7,4 @@ scripts/install-deps.sh
 cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=Debug -DKAVEX_SANITIZE=ON -DKAVEX_WERROR=ON
 cmake --build build-tests -j"$(nproc)"
 cd build-tests
-# A test that fails is run once more: a few window tests wait on receiver
-# time-outs and have failed under heavy load; a real fault fails both runs.
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -LE bench -j"$(nproc)" --repeat until-pass:2
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -LE bench -j"$(nproc)"

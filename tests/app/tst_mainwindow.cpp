@@ -37,6 +37,10 @@ void connectOverTcp(MainWindow& window, quint16 port)
     QTest::mouseClick(window.findChild<QPushButton*>("btnConnect"), Qt::LeftButton);
 }
 
+// Opening the monitoring window paints its sub-windows and the map first; on a
+// loaded machine that alone takes seconds before the first request goes out.
+constexpr int kOpenMs = 20000;
+
 void processDeferredDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -135,11 +139,11 @@ void TestMainWindow::connectDisconnectReconnect()
     QVERIFY(firstController && firstModel);
 
     connectOverTcp(window, receiver.port());
-    QVERIFY(waitUntil([] { return shownDisplay() != nullptr; }));
+    QVERIFY(waitUntil([] { return shownDisplay() != nullptr; }, kOpenMs));
     QPointer<DisplayContainerWidget> display = shownDisplay();
     QVERIFY(!window.isVisible());
     QCOMPARE(firstModel->interfaceMode(), INTERFACE_NMEA);
-    QVERIFY(receiver.waitForFrames(1)); // the tag request
+    QVERIFY(receiver.waitForFrames(1, kOpenMs)); // the tag request
     QTRY_VERIFY(display->windowTitle().endsWith(
         QString(" - %1 - UNDEFINED").arg(receiver.port())));
 
@@ -152,8 +156,8 @@ void TestMainWindow::connectDisconnectReconnect()
 
     receiver.clearReceivedFrames();
     connectOverTcp(window, receiver.port());
-    QVERIFY(waitUntil([] { return shownDisplay() != nullptr; }));
-    QVERIFY(receiver.waitForFrames(1));
+    QVERIFY(waitUntil([] { return shownDisplay() != nullptr; }, kOpenMs));
+    QVERIFY(receiver.waitForFrames(1, kOpenMs));
     QVERIFY(!window.isVisible());
     delete shownDisplay();
 }

@@ -46,6 +46,7 @@ private slots:
     void newTableReplaces();
     void equalTitlesTakeTheWidest();
     void manyCellsBounded();
+    void columnsLineUp();
     void lineBreakInCellKeepsRow();
     void clearWindow();
     void linesFromTheLink();
@@ -199,6 +200,39 @@ void TestDebugLogWidget::manyCellsBounded()
     QCOMPARE(lines.at(2), QStringLiteral("0 | 7 | "));
     QCOMPARE(lines.last(), QStringLiteral("9 |   | "));
     QCOMPARE(table()->document()->blockCount(), 2002);
+}
+
+// The view's font gives narrow and wide characters one advance, so every
+// separator of every row sits at the same place and every line is as wide as
+// the rule.
+void TestDebugLogWidget::columnsLineUp()
+{
+    line(R"(Debug:{"DebugTable":[{"Name":["iiii","WWWW","l.1","@"]},)"
+         R"({"Value":[1.1111111,-88888888,"mmm"]},{"Flag":[true,"@","Wi"]}]})");
+    const QStringList lines = tableLines();
+    QCOMPARE(lines.size(), 6);
+    const QFontMetricsF metrics(table()->font());
+    const qreal width = metrics.horizontalAdvance(lines.at(1));
+    QList<qreal> separators;
+    for (int i = 0; i < lines.at(0).size(); ++i)
+        if (lines.at(0).at(i) == QLatin1Char('|'))
+            separators << metrics.horizontalAdvance(lines.at(0).left(i));
+    QCOMPARE(separators.size(), 3);
+    for (int row = 0; row < lines.size(); ++row) {
+        const QString& text = lines.at(row);
+        QVERIFY2(qAbs(metrics.horizontalAdvance(text) - width) < 0.5, qPrintable(text));
+        if (row == 1) // the rule
+            continue;
+        QList<qreal> at;
+        for (int i = 0; i < text.size(); ++i)
+            if (text.at(i) == QLatin1Char('|'))
+                at << metrics.horizontalAdvance(text.left(i));
+        QCOMPARE(at.size(), separators.size());
+        for (int c = 0; c < at.size(); ++c)
+            QVERIFY2(qAbs(at.at(c) - separators.at(c)) < 0.5,
+                     qPrintable(QStringLiteral("%1 (column %2 of %3)").arg(text).arg(c).arg(
+                         QFontInfo(table()->font()).family())));
+    }
 }
 
 void TestDebugLogWidget::lineBreakInCellKeepsRow()

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -168,9 +169,11 @@ void TestTrackWidget::recordedLogWithGivenReference()
     QVERIFY(!text.isEmpty());
     if (!text.endsWith('\n'))
         text.append("\r\n");
-    QVector<GeoCoordinate> fixes;
+    // A std::vector: QVector's append, inlined here, draws a false
+    // -Wstringop-overflow from GCC 12 in optimised builds.
+    std::vector<GeoCoordinate> fixes;
     connect(rig->handler(), qOverload<double, GeoCoordinate, short>(&SentenceHandler::setCoordinate), this,
-            [&](double, GeoCoordinate c, short) { fixes.append(c); });
+            [&](double, GeoCoordinate c, short) { fixes.push_back(c); });
     // The reference: the first fix of the log, given before the log is sent.
     bool haveReference = false;
     auto first = connect(rig->handler(), qOverload<double, GeoCoordinate, short>(&SentenceHandler::setCoordinate),
@@ -186,7 +189,7 @@ void TestTrackWidget::recordedLogWithGivenReference()
     const GeoCoordinate given = rig->model.givenReceiverRefCoordinates();
     // The mode change restarts the statistics: the first fix comes before it.
     double sums[3] = {0, 0, 0};
-    for (int i = 1; i < fixes.size(); ++i) {
+    for (std::size_t i = 1; i < fixes.size(); ++i) {
         const Vector3 d = fixes.at(i).enuFrom(given);
         sums[0] += d.x * d.x;
         sums[1] += d.y * d.y;
@@ -194,7 +197,7 @@ void TestTrackWidget::recordedLogWithGivenReference()
     }
     const char* fields[3] = {"editDeviationX", "editDeviationY", "editDeviationZ"};
     for (int i = 0; i < 3; ++i) {
-        const double rms = std::sqrt(sums[i] / (fixes.size() - 1));
+        const double rms = std::sqrt(sums[i] / double(fixes.size() - 1));
         QVERIFY(std::isfinite(rms));
         QCOMPARE(this->text(fields[i]), QString("%1 m.").arg(rms, 0, 'f', 4));
     }

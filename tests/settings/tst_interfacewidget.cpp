@@ -258,8 +258,18 @@ void TestInterfaceWidget::refusedStep()
         sent.append(key.second);
     QCOMPARE(sent, expected);
     if (stops) {
-        QVERIFY(boxes.waitForBoxes(1));
-        const QString notice = boxes.texts().constLast();
+        // The notice names the refused group in quotes. After 136 the accepted
+        // master set's "UART changed" is posted too, and either may open first.
+        QString notice;
+        QVERIFY(waitUntil([&] {
+            for (const QString& text : boxes.texts()) {
+                if (text.contains(QLatin1String("\""))) {
+                    notice = text;
+                    return true;
+                }
+            }
+            return false;
+        }));
         QVERIFY2(notice.contains(QLatin1String("\"")), qPrintable(notice));
         if (setId != 136) // names what did not go out after it
             QVERIFY2(notice.contains(QStringLiteral("Format")), qPrintable(notice));

@@ -208,6 +208,10 @@ void TestSettingsContainerWidget::withoutControllerNothingIsSent()
     QVERIFY(page);
     page->save();
     page->refresh();
+    // Painted before the barrier's link check goes out: under load the first
+    // paint would hold its answer past the link check's time-out.
+    QVERIFY(QTest::qWaitForWindowExposed(window.data()));
+    QCoreApplication::processEvents();
     QVERIFY(rig->barrier());
     QCOMPARE(rig->keys(), (QList<Key>{{3, 1}}));
 }

@@ -102,8 +102,13 @@ void TestCalibration::cleanup()
 void TestCalibration::open()
 {
     window = new Calibration;
-    window->setController(&rig->controller);
+    // Shown and painted before its reads go out: under load the first paint
+    // would hold the fake receiver's answers past the engine's time-out.
     window->show();
+    if (!QTest::qWaitForWindowExposed(window.data()))
+        qWarning("the window was not shown");
+    QCoreApplication::processEvents();
+    window->setController(&rig->controller);
 }
 
 bool TestCalibration::waitForCurrentTable()

@@ -293,8 +293,13 @@ void TestCalibrationFiles::windowReadsFileAndNamesBadLine()
     });
     Calibration window;
     window.setAttribute(Qt::WA_DeleteOnClose, false);
-    window.setController(&rig.controller);
+    // Shown and painted before its reads go out: under load the first paint
+    // would hold the fake receiver's answers past the engine's time-out.
     window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        qWarning("the window was not shown");
+    QCoreApplication::processEvents();
+    window.setController(&rig.controller);
     auto* value0 = window.findChild<QLineEdit*>(QStringLiteral("editCombL1Value_0"));
     QVERIFY(waitUntil([&] { return !value0->text().isEmpty(); }));
     auto* read = window.findChild<QPushButton*>(QStringLiteral("btnReadeFile"));

@@ -1,6 +1,7 @@
 #include "displays/nmealogwidget.h"
 
 #include "common/postedmessagebox.h"
+#include "common/streamfile.h"
 #include "common/textwindowsupport.h"
 #include "core/controller.h"
 #include "core/parserproxy.h"
@@ -8,17 +9,12 @@
 
 #include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -114,38 +110,16 @@ void NMEALogWidget::displayData(QByteArray data)
                    tr("An error occurred while writing the file."));
 }
 
-// Unbuffered and checked at every step: a buffered write reports the whole
-// chunk as written and a full disk shows only when the file is closed. The
-// file stays open from the start of writing, so each chunk is on disk when
-// this returns and no chunk waits for an open.
+// The file stays open from the start of writing, so each chunk is on disk
+// when this returns and no chunk waits for an open.
 bool NMEALogWidget::appendToLogFile(const QByteArray& chunk)
 {
-    return logFile->write(chunk) == chunk.size() && logFile->error() == QFileDevice::NoError;
+    return StreamFile::writeChunk(*logFile, chunk);
 }
 
-// Regular files only: a FIFO without a reader would hold the program in the
-// open, and a device may take the data slowly or never. The path is checked
-// first; what the open found is checked again, and the open itself never waits.
 bool NMEALogWidget::openLogFile(const QString& path)
 {
-    logFile->close();
-    logFile->setFileName(path);
-    const QFileInfo info(path);
-    if (path.isEmpty() || (info.exists() && !info.isFile()))
-        return false;
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return false;
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)
-        || ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0
-        || !logFile->open(fd, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered,
-                          QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return false;
-    }
-    return true;
+    return StreamFile::openRegular(*logFile, path, StreamFile::Start::Truncate);
 }
 
 void NMEALogWidget::stopWriting()

@@ -3,6 +3,7 @@
 
 #include "common/numberinput.h"
 #include "common/postedmessagebox.h"
+#include "common/streamfile.h"
 #include "displays/tcpserver.h"
 #include "core/controller.h"
 #include "core/parserproxy.h"
@@ -96,7 +97,11 @@ void RawDataToolWidget::startWriting()
             postMessageBox(this, QMessageBox::Critical, tr("Error"), tr("Specify file name"));
             return;
         }
-        openFile();
+        if (!openFile()) {
+            postMessageBox(
+                this, QMessageBox::Critical, tr("Error opening file"), tr("Cannot open file."));
+            return;
+        }
     }
     writingTarget = target;
     setWriting(true);
@@ -140,10 +145,17 @@ void RawDataToolWidget::releaseServer()
     server = nullptr;
 }
 
-void RawDataToolWidget::openFile()
+// The file is opened here, once, and stays open until Stop: opening it for
+// every chunk would put the open on the data path, where a path turned into a
+// FIFO since the start would freeze the program.
+bool RawDataToolWidget::openFile()
 {
     closeFile();
-    file = new QFile(ui->lineEditFileName->text(), this);
+    file = new QFile(this);
+    if (StreamFile::openRegular(*file, ui->lineEditFileName->text(), StreamFile::Start::Append))
+        return true;
+    closeFile();
+    return false;
 }
 
 void RawDataToolWidget::closeFile()
@@ -192,27 +204,15 @@ void RawDataToolWidget::rawNovDataIsReceived(QByteArray data)
     }
 }
 
-// Each chunk is on disk when this returns. Boxes are posted: this runs inside
-// the parser's signal.
+// Each chunk is on disk when this returns. The box is posted: this runs inside
+// the parser's signal, and writing stops first, so no second box follows.
 void RawDataToolWidget::writeToFile(const QByteArray& data)
 {
-    if (!file)
+    if (!file || StreamFile::writeChunk(*file, data))
         return;
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Append)) {
-        stopWriting();
-        postMessageBox(
-            this, QMessageBox::Critical, tr("Error opening file"), tr("Cannot open file."));
-        return;
-    }
-    // A buffered write reports the whole size even on a full disk; the
-    // failure shows only when the buffer is flushed.
-    const bool written = file->write(data) == data.size() && file->flush();
-    file->close();
-    if (!written) {
-        stopWriting();
-        postMessageBox(this, QMessageBox::Critical, tr("Error writing file"),
-            tr("An error occurred while writing the file."));
-    }
+    stopWriting();
+    postMessageBox(this, QMessageBox::Critical, tr("Error writing file"),
+        tr("An error occurred while writing the file."));
 }
 
 void RawDataToolWidget::updateConnectionsCounts(int connectionsCounts)

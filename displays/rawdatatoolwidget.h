@@ -50,7 +50,7 @@ private:
     void stopWriting();
     void startServer();
     void stopServer();
-    void openFile();
+    bool openFile();
     void closeFile();
     std::optional<int> checkPortNumber(const QString& text);
     void connectRawData(bool connected);

@@ -8,6 +8,7 @@
 #include "core/parserproxy.h"
 #include "core/readerproxy.h"
 #include "core/sentencehandler.h"
+#include "support/filewritefaults.h"
 #include "support/modalboxanswerer.h"
 #include "support/nmearecordtext.h"
 #include "support/payloadbuilder.h"
@@ -25,13 +26,7 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include <condition_variable>
-#include <csignal>
-#include <mutex>
-#include <thread>
-
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -67,70 +62,6 @@ QByteArray gsvFullEntry(quint8 system, quint8 id, quint16 azimuth, quint8 elevat
 {
     return PayloadBuilder().u8(system).u8(id).u16(azimuth).u8(elevation).u8(snr1).u8(snr2).u8(used);
 }
-
-// While it lives, a FIFO that the program holds in an open for writing is let
-// go after a while: a reader end opens, so a test meets a wrong wait as a
-// failure instead of a hang. The reader reads nothing.
-class FifoReleaser
-{
-public:
-    FifoReleaser(const QString& path, int afterMs)
-        : m_thread([this, name = QFile::encodeName(path), afterMs] {
-              std::unique_lock<std::mutex> lock(m_mutex);
-              if (m_done.wait_for(lock, std::chrono::milliseconds(afterMs), [this] { return m_finished; }))
-                  return;
-              const int reader = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-              m_done.wait(lock, [this] { return m_finished; });
-              if (reader >= 0)
-                  ::close(reader);
-          })
-    {
-    }
-    ~FifoReleaser()
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_finished = true;
-        }
-        m_done.notify_all();
-        m_thread.join();
-    }
-    FifoReleaser(const FifoReleaser&) = delete;
-    FifoReleaser& operator=(const FifoReleaser&) = delete;
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_done;
-    bool m_finished = false;
-    std::thread m_thread;
-};
-
-constexpr int kReleaseAfterMs = 3000;
-
-// Files grow no further than `bytes` while it lives; a write past the limit
-// fails instead of raising a signal.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes) : m_previous(std::signal(SIGXFSZ, SIG_IGN))
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        m_set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_previous);
-    }
-    bool isSet() const { return m_set; }
-
-private:
-    void (*m_previous)(int);
-    rlimit m_saved {};
-    bool m_set = false;
-};
 
 } // namespace
 
@@ -510,7 +441,7 @@ void TestNMEALogWidget::onlyRegularFilesAccepted()
 
     ModalBoxAnswerer boxes;
     {
-        FifoReleaser release(fifo, kReleaseAfterMs);
+        FifoReleaser release(fifo, FifoReleaser::defaultAfterMs);
         startWriting(path);
     }
     if (accepted) {
@@ -645,7 +576,7 @@ void TestNMEALogWidget::pathChangedAfterStart()
 
     ModalBoxAnswerer boxes;
     {
-        FifoReleaser release(path, kReleaseAfterMs);
+        FifoReleaser release(path, FifoReleaser::defaultAfterMs);
         loopback->receiver.sendBytes("then more");
         QVERIFY(waitUntil([&] { return counter()->text() == QStringLiteral("15"); }));
     }

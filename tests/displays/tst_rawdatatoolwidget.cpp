@@ -8,9 +8,11 @@
 #include "core/readerproxy.h"
 
 #include "support/fakereceiver.h"
+#include "support/filewritefaults.h"
 #include "support/modalboxanswerer.h"
 #include "support/waituntil.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -28,7 +30,10 @@
 #include <algorithm>
 #include <memory>
 
+#include <fcntl.h>
 #include <malloc.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
@@ -87,6 +92,12 @@ bool canListen(quint16 port)
     return probe.listen(QHostAddress::LocalHost, port);
 }
 
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
 QByteArray chunk(int index, int size)
 {
     QByteArray bytes(size, '\0');
@@ -115,7 +126,11 @@ private slots:
     void portTakenReturnsToIdle();
     void files_data();
     void files();
-    void fileErrorBoxIsPosted();
+    void onlyRegularFilesAccepted_data();
+    void onlyRegularFilesAccepted();
+    void pathChangedAfterStart_data();
+    void pathChangedAfterStart();
+    void writeFailureReportedOnce();
     void emptyFileNameRefusedAtStart();
     void targetSwitchedWhileWriting_data();
     void targetSwitchedWhileWriting();
@@ -418,31 +433,16 @@ void TestRawDataToolWidget::portTakenReturnsToIdle()
 
 void TestRawDataToolWidget::files_data()
 {
-    QTest::addColumn<QString>("path"); // %1: the temporary directory
     QTest::addColumn<QByteArray>("before");
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("new file") << "%1/new.bin" << QByteArray() << ""
-                              << "";
-    QTest::newRow("existing file: appended") << "%1/old.bin" << QByteArray("old content\n") << ""
-                                             << "";
-    QTest::newRow("missing directory")
-        << "%1/missing/raw.bin" << QByteArray() << "Error opening file"
-        << "Cannot open file.";
-    QTest::newRow("a directory") << "%1" << QByteArray() << "Error opening file"
-                                 << "Cannot open file.";
-    if (QFile::exists("/dev/full"))
-        QTest::newRow("full disk") << "/dev/full" << QByteArray() << "Error writing file"
-                                   << "An error occurred while writing the file.";
+    QTest::newRow("new file") << QByteArray();
+    QTest::newRow("existing file: appended") << QByteArray("old content\n");
 }
 
+// Each chunk is appended as it comes; a second Start appends after the first.
 void TestRawDataToolWidget::files()
 {
-    QFETCH(QString, path);
     QFETCH(QByteArray, before);
-    QFETCH(QString, title);
-    QFETCH(QString, text);
-    path = path.arg(dir->path());
+    const QString path = dir->filePath("raw.bin");
     if (!before.isEmpty()) {
         QFile old(path);
         QVERIFY(old.open(QIODevice::WriteOnly));
@@ -455,44 +455,169 @@ void TestRawDataToolWidget::files()
     QVERIFY(!child<QWidget>("widgetToFile")->isEnabled());
     const QVector<QByteArray> chunks {chunk(1, 2048), chunk(2, 1), chunk(3, 777)};
     sendChunks(chunks);
+    // Each chunk is on disk as soon as it has been handled.
+    QCOMPARE(readFile(path), before + chunks.toList().join());
+    clickStop();
+    QVERIFY(isIdle());
+    QVERIFY(window->findChildren<QFile*>().isEmpty());
 
-    if (title.isEmpty()) {
-        QVERIFY(!isIdle());
-        // Each chunk is on disk as soon as it has been handled.
-        QFile written(path);
-        QVERIFY(written.open(QIODevice::ReadOnly));
-        QCOMPARE(written.readAll(), before + chunks.toList().join());
-        QVERIFY(!boxes.waitForBoxes(1, 100));
-        clickStop();
-        QVERIFY(isIdle());
-    } else {
-        QVERIFY(boxes.waitForBoxes(1));
-        QCOMPARE(boxes.titles(), QStringList {title});
-        QCOMPARE(boxes.texts(), QStringList {text});
-        QCOMPARE(boxes.boxes().first().icon, QMessageBox::Critical);
-        // Writing stopped at the first chunk: one box only.
-        QVERIFY(!boxes.waitForBoxes(2, 100));
-        QVERIFY(isIdle());
-        QVERIFY(child<QWidget>("widgetToFile")->isEnabled());
-    }
+    clickStart();
+    sendChunks({chunk(4, 300)});
+    QCOMPARE(readFile(path), before + chunks.toList().join() + chunk(4, 300));
+    clickStop();
+    QVERIFY(isIdle());
+    QVERIFY(!boxes.waitForBoxes(1, 100));
     QVERIFY(window->findChildren<QFile*>().isEmpty());
 }
 
-// The box of a file error opens after the parser's signal has returned.
-void TestRawDataToolWidget::fileErrorBoxIsPosted()
+void TestRawDataToolWidget::onlyRegularFilesAccepted_data()
 {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("new regular file") << "new" << true;
+    QTest::newRow("existing regular file") << "existing" << true;
+    QTest::newRow("link to a regular file") << "link to existing" << true;
+    QTest::newRow("FIFO without a reader") << "fifo" << false;
+    QTest::newRow("FIFO with a reader") << "fifo with reader" << false;
+    QTest::newRow("link to a FIFO") << "link to fifo" << false;
+    QTest::newRow("character device") << "/dev/null" << false;
+    if (QFile::exists("/dev/full"))
+        QTest::newRow("full device") << "/dev/full" << false;
+    QTest::newRow("directory") << "directory" << false;
+    QTest::newRow("missing directory") << "missing/raw.bin" << false;
+}
+
+// Start takes a regular file only: anything else is refused at once, before a
+// chunk comes, and a FIFO is not even opened for writing.
+void TestRawDataToolWidget::onlyRegularFilesAccepted()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, accepted);
+    const QString fifo = dir->filePath("fifo");
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString existing = dir->filePath("existing");
+    {
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("old");
+    }
+    QVERIFY(QFile::link(existing, dir->filePath("link to existing")));
+    QVERIFY(QFile::link(fifo, dir->filePath("link to fifo")));
+    QVERIFY(QDir(dir->path()).mkdir("directory"));
+    int reader = -1;
+    if (kind == QLatin1String("fifo with reader")) {
+        reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        QVERIFY(reader >= 0);
+    }
+    const QString path = kind.startsWith('/') ? kind
+        : kind == QLatin1String("fifo with reader") ? fifo
+                                                      : dir->filePath(kind);
+    const QByteArray before = QFileInfo(path).isFile() ? readFile(path) : QByteArray();
+
     ModalBoxAnswerer boxes;
-    chooseFile(dir->filePath("missing/raw.bin"));
+    {
+        FifoReleaser release(fifo);
+        chooseFile(path);
+        clickStart();
+        if (accepted) {
+            QVERIFY(!isIdle());
+        } else {
+            QVERIFY(boxes.waitForBoxes(1));
+            QCOMPARE(boxes.titles(), QStringList {"Error opening file"});
+            QCOMPARE(boxes.texts(), QStringList {"Cannot open file."});
+            QCOMPARE(boxes.boxes().first().icon, QMessageBox::Critical);
+            QVERIFY(isIdle());
+            QVERIFY(child<QWidget>("widgetToFile")->isEnabled());
+            QVERIFY(window->findChildren<QFile*>().isEmpty());
+        }
+        sendChunks({chunk(1, 100)});
+    }
+    if (accepted) {
+        QCOMPARE(readFile(path), before + chunk(1, 100));
+        QVERIFY(!isIdle());
+        QCOMPARE(boxes.count(), 0);
+    } else {
+        QVERIFY(!boxes.waitForBoxes(2, 100));
+        QVERIFY(isIdle());
+    }
+    if (reader >= 0) {
+        char byte = 0;
+        // Nothing was written into the FIFO.
+        QCOMPARE(::read(reader, &byte, 1), ssize_t(0));
+        ::close(reader);
+    }
+}
+
+void TestRawDataToolWidget::pathChangedAfterStart_data()
+{
+    QTest::addColumn<bool>("fifo");
+    QTest::newRow("folder removed") << false;
+    QTest::newRow("file replaced by a FIFO") << true;
+}
+
+// The file opened at Start takes every chunk: what becomes of its path
+// afterwards neither stops the data nor holds them up.
+void TestRawDataToolWidget::pathChangedAfterStart()
+{
+    QFETCH(bool, fifo);
+    const QString folder = dir->filePath("gone");
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + "/raw.bin";
+    const QString kept = dir->filePath("kept.bin"); // the same file under another name
+    chooseFile(path);
     clickStart();
-    emit controller->getParserProxy()->rawNovDataIsReceived(chunk(1, 10));
+    QVERIFY(!isIdle());
+    sendChunks({chunk(1, 100)});
+    QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData()), 0);
+    QVERIFY(QFile::remove(path));
+    if (fifo)
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        QVERIFY(QDir(folder).removeRecursively());
+
+    ModalBoxAnswerer boxes;
+    {
+        FifoReleaser release(path);
+        sendChunks({chunk(2, 200), chunk(3, 300)});
+    }
+    QVERIFY(!boxes.waitForBoxes(1, 100));
+    QVERIFY(!isIdle());
+    QCOMPARE(readFile(kept), chunk(1, 100) + chunk(2, 200) + chunk(3, 300));
+    QCOMPARE(QFileInfo(path).exists(), fifo);
+    clickStop();
+    QVERIFY(isIdle());
+    QCOMPARE(readFile(kept), chunk(1, 100) + chunk(2, 200) + chunk(3, 300));
+}
+
+// A write that fails (the file may grow no further): writing stops before the
+// user is told, the box opens after the parser's signal has returned, and the
+// chunks that follow open no second box.
+void TestRawDataToolWidget::writeFailureReportedOnce()
+{
+    const QString path = dir->filePath("full.bin");
+    chooseFile(path);
+    clickStart();
+    sendChunks({chunk(1, 4)});
+    ModalBoxAnswerer boxes;
+    {
+        FileSizeLimit limit(6);
+        QVERIFY(limit.isSet());
+        emit controller->getParserProxy()->rawNovDataIsReceived(chunk(2, 10));
+    }
     QVERIFY(!ModalBoxAnswerer::openBox());
     QCOMPARE(boxes.count(), 0);
     QVERIFY(isIdle()); // writing stopped before the box
-    // A second chunk while the box is pending opens no second box.
-    emit controller->getParserProxy()->rawNovDataIsReceived(chunk(2, 10));
+    QVERIFY(child<QWidget>("widgetToFile")->isEnabled());
+    QVERIFY(window->findChildren<QFile*>().isEmpty());
+    emit controller->getParserProxy()->rawNovDataIsReceived(chunk(3, 10));
     QVERIFY(boxes.waitForBoxes(1));
-    QCOMPARE(boxes.titles(), QStringList {"Error opening file"});
+    QCOMPARE(boxes.titles(), QStringList {"Error writing file"});
+    QCOMPARE(boxes.texts(), QStringList {"An error occurred while writing the file."});
+    QCOMPARE(boxes.boxes().first().icon, QMessageBox::Critical);
+    sendChunks({chunk(4, 10)});
     QVERIFY(!boxes.waitForBoxes(2, 100));
+    QVERIFY(readFile(path).startsWith(chunk(1, 4)));
+    QVERIFY(readFile(path).size() <= 6);
 }
 
 void TestRawDataToolWidget::emptyFileNameRefusedAtStart()

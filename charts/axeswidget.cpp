@@ -18,6 +18,34 @@ namespace {
 // would overflow the hundredths compared and spin the figures.
 constexpr double kMaxAngle = 1e6;
 
+// A turn the eye sees as smooth; the animation framework would ask for a
+// frame every 16 ms, each redrawing the view.
+class PacedRotation : public QPropertyAnimation
+{
+public:
+    PacedRotation(QObject* target, QObject* parent) : QPropertyAnimation(target, "rotation", parent) {}
+
+protected:
+    void updateCurrentValue(const QVariant& value) override
+    {
+        // One shared clock: the three figures move in the same frames, which
+        // the window then paints together.
+        static const QElapsedTimer clock = [] {
+            QElapsedTimer c;
+            c.start();
+            return c;
+        }();
+        const qint64 frame = clock.elapsed() / AxesWidget::kFrameMs;
+        if (frame == lastFrame && currentTime() < duration())
+            return;
+        lastFrame = frame;
+        QPropertyAnimation::updateCurrentValue(value);
+    }
+
+private:
+    qint64 lastFrame = -1;
+};
+
 } // namespace
 
 AxesWidget::AxesWidget(QWidget* parent)
@@ -135,13 +163,16 @@ void AxesWidget::setItemActive(T* item, bool active)
 
 void AxesWidget::setFieldActive(QWidget* w, bool active)
 {
-    w->setStyleSheet(active ? QStringLiteral("color: black") : QStringLiteral("color: gray"));
+    // Setting a sheet restyles the widget even when it is the same one.
+    const QString sheet = active ? QStringLiteral("color: black") : QStringLiteral("color: gray");
+    if (w->styleSheet() != sheet)
+        w->setStyleSheet(sheet);
 }
 
 void AxesWidget::animateRotation(FigureState& f, double start, double end, int durationMs)
 {
     delete f.animation;
-    auto* animation = new QPropertyAnimation(f.item, "rotation", this);
+    auto* animation = new PacedRotation(f.item, this);
     animation->setDuration(durationMs);
     animation->setStartValue(start);
     animation->setEndValue(end);

@@ -28,6 +28,8 @@ class AxesWidget : public QWidget, public IModel, public IController
     Q_OBJECT
 public:
     enum Figure { COURSE = 0, ROLL = 1, PITCH = 2 };
+    // A turning figure moves at most once in this many milliseconds (25 frames a second).
+    static constexpr int kFrameMs = 40;
 
     explicit AxesWidget(QWidget* parent = nullptr);
     ~AxesWidget() override;

@@ -3,6 +3,7 @@
 #include "charts/chartmath.h"
 
 #include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QWidget>
@@ -244,7 +245,14 @@ QRectF CrossBackgroundGrItem::paintDial(QPainter* painter, QWidget* widget)
     const QPoint whole(int(std::floor(place.x())), int(std::floor(place.y())));
     const QPointF fraction = place - whole;
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-    const QString key = QStringLiteral("%1 %2 %3 %4 %5 %6 %7 ")
+    // Lowest in the scene over a plain view, the picture carries the view's
+    // colour and is copied rather than blended.
+    QColor under(Qt::transparent);
+    const auto* view = widget ? qobject_cast<const QGraphicsView*>(widget->parentWidget()) : nullptr;
+    if (view && view->backgroundBrush().style() == Qt::SolidPattern && view->backgroundBrush().isOpaque()
+        && scene() && scene()->items(Qt::AscendingOrder).value(0) == this)
+        under = view->backgroundBrush().color();
+    const QString key = QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 ")
                             .arg(r.x(), 0, 'g', 17)
                             .arg(r.y(), 0, 'g', 17)
                             .arg(r.width(), 0, 'g', 17)
@@ -252,12 +260,13 @@ QRectF CrossBackgroundGrItem::paintDial(QPainter* painter, QWidget* widget)
                             .arg(fraction.y(), 0, 'g', 17)
                             .arg(ratio)
                             .arg(painter->font().key())
+                            .arg(under.rgba())
         + pictureKey();
     if (key != pictureFor) {
         const QSize size(int(std::ceil(area.width() + 1)), int(std::ceil(area.height() + 1)));
         picture = QPixmap(size * ratio);
         picture.setDevicePixelRatio(ratio);
-        picture.fill(Qt::transparent);
+        picture.fill(under);
         QPainter on(&picture);
         on.setFont(painter->font());
         on.translate(fraction - area.topLeft());

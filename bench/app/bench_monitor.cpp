@@ -19,6 +19,8 @@
 //   --rates    epochs a second, one run each (1 and 40)
 //   --display  use this running X server instead of starting one
 //   --offscreen  measure the offscreen platform (no X server)
+//   --still    the attitude holds still: what all but the turning figures cost
+// KAVEX_BENCH_PAINTS=1 in the environment lists the frames each widget paints.
 
 #include "app/displaycontainerwidget.h"
 #include "core/commandframe.h"
@@ -36,6 +38,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGraphicsView>
+#include <QHash>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProcess>
@@ -66,6 +69,7 @@ struct Options
     QString display;
     bool offscreen = false;
     bool child = false;
+    bool still = false;
     qint64 xServerPid = 0;
 };
 
@@ -92,6 +96,8 @@ Options parse(const QStringList& arguments)
             ++i;
         } else if (a == QLatin1String("--offscreen")) {
             o.offscreen = true;
+        } else if (a == QLatin1String("--still")) {
+            o.still = true;
         } else if (a == QLatin1String("--child")) {
             o.child = true;
         } else if (a == QLatin1String("--xserver-pid")) {
@@ -174,18 +180,29 @@ QVector<QByteArray> nmeaLines()
     return lines;
 }
 
-// Counts the frames a widget paints.
+// Counts the frames a widget paints; on the application, the frames of every
+// widget by its sub-window and class.
 class PaintCounter : public QObject
 {
 public:
     using QObject::QObject;
     int frames = 0;
+    QHash<QString, int> byWidget;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint) {
             ++frames;
+            if (auto* widget = qobject_cast<QWidget*>(watched)) {
+                QWidget* sub = widget;
+                while (sub && !qobject_cast<QMdiSubWindow*>(sub))
+                    sub = sub->parentWidget();
+                ++byWidget[(sub ? sub->windowTitle() : QStringLiteral("-")) + QStringLiteral(" / ")
+                           + QLatin1String(widget->metaObject()->className()) + QLatin1Char(' ')
+                           + widget->objectName()];
+            }
+        }
         return QObject::eventFilter(watched, event);
     }
 };
@@ -250,7 +267,7 @@ int runChild(int argc, char** argv)
     const QVector<QByteArray> lines = nmeaLines();
     QVector<QByteArray> epochs;
     for (int e = 0; e < kEpochs; ++e) {
-        QByteArray epoch = binaryRecords(random, e);
+        QByteArray epoch = binaryRecords(random, options.still ? 0 : e);
         for (const QByteArray& line : lines)
             epoch += FakeReceiver::frame(1, 2, line);
         epochs.append(epoch);
@@ -264,6 +281,10 @@ int runChild(int argc, char** argv)
     const double memoryStart = residentMegabytes();
     const double cpuStart = cpuSeconds();
     const int framesStart = courseFrames.frames;
+    PaintCounter allFrames;
+    const bool listFrames = qEnvironmentVariableIsSet("KAVEX_BENCH_PAINTS");
+    if (listFrames)
+        app.installEventFilter(&allFrames);
     QElapsedTimer wall;
     wall.start();
     QTimer::singleShot(options.seconds * 1000, &app, &QCoreApplication::quit);
@@ -286,6 +307,14 @@ int runChild(int argc, char** argv)
     std::printf("  course view frames:         %5.1f a second\n", frames / wallSeconds);
     std::printf("  resident memory:            %.1f MB at start, %.1f MB at end (growth %.1f MB, target < 10 MB)\n",
                 memoryStart, memoryEnd, memoryEnd - memoryStart);
+    if (listFrames) {
+        QVector<QPair<int, QString>> list;
+        for (auto it = allFrames.byWidget.cbegin(); it != allFrames.byWidget.cend(); ++it)
+            list.append({it.value(), it.key()});
+        std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (int i = 0; i < list.size() && i < 25; ++i)
+            std::printf("    %6.1f frames a second  %s\n", list.at(i).first / wallSeconds, qPrintable(list.at(i).second));
+    }
     std::fflush(stdout);
     return 0;
 }
@@ -364,6 +393,8 @@ int main(int argc, char** argv)
                               QString::number(rate),       QStringLiteral("--seconds"),
                               QString::number(options.seconds), QStringLiteral("--warmup"),
                               QString::number(options.warmup)};
+        if (options.still)
+            arguments << QStringLiteral("--still");
         if (server)
             arguments << QStringLiteral("--xserver-pid") << QString::number(server->processId());
         QProcess child;

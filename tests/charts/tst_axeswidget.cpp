@@ -435,9 +435,9 @@ void TestAxesWidget::sameAngleAsksNoFrame()
         QCoreApplication::processEvents();
     PaintCounter frames;
     course->installEventFilter(&frames);
-    QSignalSpy yaws(rig.controller.getSentenceHandler(), &SentenceHandler::setYaw);
-    rig.receiver.sendNavigationFrame(28, yprPayload(1.0, 2.0, 45.0));
-    QVERIFY(waitUntil([&] { return yaws.count() == 1; }));
+    // Within the same hundredth and the same three decimals: nothing to show.
+    rig.receiver.sendNavigationFrame(28, yprPayload(1.0, 2.0, 45.0004));
+    QVERIFY(waitUntil([&] { return rig.window.lastAngle(AxesWidget::COURSE) == 45.0004; }));
     // What was asked for is painted within these turns of the event loop.
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();

@@ -3,6 +3,7 @@
 #include "charts/chartmath.h"
 
 #include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QWidget>
@@ -165,10 +166,15 @@ void AircraftGrItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
         height = width / aspectRatio;
     }
     followOrigin(this, origin, painter);
+    if (pathSize != QSizeF(width, height) || pathOrigin != origin || path.isEmpty()) {
+        path = outline(width, height, origin);
+        pathSize = QSizeF(width, height);
+        pathOrigin = origin;
+    }
     outlineHints(painter);
     painter->setPen(figurePen());
     painter->setBrush(Qt::NoBrush);
-    painter->drawPath(outline(width, height, origin));
+    painter->drawPath(path);
 }
 
 // The initial height is not that of the ratio; the first paint sets it.
@@ -226,12 +232,60 @@ QRectF CrossBackgroundGrItem::paintDial(QPainter* painter, QWidget* widget)
         prepareGeometryChange();
         diameter = newDiameter;
     }
+    const QRectF r = dialRect(boundingRect(), painter);
+    const QTransform& transform = painter->worldTransform();
+    if (transform.type() > QTransform::TxTranslate || diameter <= 0) {
+        drawPicture(painter, r); // scaled or turned: a pixmap would blur
+        return r;
+    }
+    // Room for the pen and the letters' squares around the circle.
+    const double margin = painter->fontMetrics().height() + 4;
+    const QRectF area = r.adjusted(-margin, -margin, margin, margin);
+    const QPointF place = transform.map(area.topLeft());
+    const QPoint whole(int(std::floor(place.x())), int(std::floor(place.y())));
+    const QPointF fraction = place - whole;
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    // Lowest in the scene over a plain view, the picture carries the view's
+    // colour and is copied rather than blended.
+    QColor under(Qt::transparent);
+    const auto* view = widget ? qobject_cast<const QGraphicsView*>(widget->parentWidget()) : nullptr;
+    if (view && view->backgroundBrush().style() == Qt::SolidPattern && view->backgroundBrush().isOpaque()
+        && scene() && scene()->items(Qt::AscendingOrder).value(0) == this)
+        under = view->backgroundBrush().color();
+    const QString key = QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 ")
+                            .arg(r.x(), 0, 'g', 17)
+                            .arg(r.y(), 0, 'g', 17)
+                            .arg(r.width(), 0, 'g', 17)
+                            .arg(fraction.x(), 0, 'g', 17)
+                            .arg(fraction.y(), 0, 'g', 17)
+                            .arg(ratio)
+                            .arg(painter->font().key())
+                            .arg(under.rgba())
+        + pictureKey();
+    if (key != pictureFor) {
+        const QSize size(int(std::ceil(area.width() + 1)), int(std::ceil(area.height() + 1)));
+        picture = QPixmap(size * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(under);
+        QPainter on(&picture);
+        on.setFont(painter->font());
+        on.translate(fraction - area.topLeft());
+        drawPicture(&on, r);
+        pictureFor = key;
+    }
+    painter->save();
+    painter->setWorldTransform(QTransform::fromTranslate(whole.x(), whole.y()));
+    painter->drawPixmap(QPointF(0, 0), picture);
+    painter->restore();
+    return r;
+}
+
+void CrossBackgroundGrItem::drawPicture(QPainter* painter, const QRectF& r)
+{
     outlineHints(painter);
     painter->setPen(dialPen());
     painter->setBrush(Qt::NoBrush);
-    const QRectF r = dialRect(boundingRect(), painter);
     drawDial(painter, r, diameter);
-    return r;
 }
 
 void CrossBackgroundGrItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget* widget)
@@ -245,7 +299,17 @@ BaseLineBackgroundGrItem::~BaseLineBackgroundGrItem() = default;
 
 void BaseLineBackgroundGrItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget* widget)
 {
-    const QRectF r = paintDial(painter, widget);
+    paintDial(painter, widget);
+}
+
+QString BaseLineBackgroundGrItem::pictureKey() const
+{
+    return tr("W") + tr("N") + tr("E") + tr("S");
+}
+
+void BaseLineBackgroundGrItem::drawPicture(QPainter* painter, const QRectF& r)
+{
+    CrossBackgroundGrItem::drawPicture(painter, r);
     using chartmath::toPixelInt;
     const int side = painter->fontMetrics().height();
     const double cx = r.center().x();
@@ -285,14 +349,19 @@ QRectF CornerTextGrItem::boundingRect() const
 }
 
 // A new text is shown at once, not only when something else repaints the view.
+// The same text again asks for no frame.
 void CornerTextGrItem::setCaption(const QString& in_caption)
 {
+    if (caption == in_caption)
+        return;
     caption = in_caption;
     update();
 }
 
 void CornerTextGrItem::setValue(const QString& in_value)
 {
+    if (value == in_value)
+        return;
     value = in_value;
     update();
 }

@@ -4,6 +4,7 @@
 #include <QGraphicsObject>
 #include <QGraphicsTextItem>
 #include <QPainterPath>
+#include <QPixmap>
 
 // Passive pictures of the course, attitude and base line windows. Each sizes
 // itself on every paint from the view it is painted into, so the pictures
@@ -47,6 +48,10 @@ private:
     double width = 100.0;
     double height;
     QPointF origin{0, 0};
+    // The outline of the size last painted: each animation frame turns the same path.
+    QPainterPath path;
+    QSizeF pathSize;
+    QPointF pathOrigin;
 };
 
 // Outline of an aircraft seen from the front; turns with the roll.
@@ -88,9 +93,18 @@ public:
 protected:
     // Sizes the dial to the view and draws it; returns the rectangle drawn in.
     QRectF paintDial(QPainter* painter, QWidget* widget);
+    // The picture in the dial's rectangle r, with the painter's font.
+    virtual void drawPicture(QPainter* painter, const QRectF& r);
+    // What else the picture depends on (its texts).
+    virtual QString pictureKey() const { return QString(); }
 
 private:
     double diameter = 0.0;
+    // The dial does not move while the figure over it turns: it is drawn once
+    // into a pixmap for its size, font and sub-pixel place, and copied after.
+    QPixmap picture;
+    QString pictureFor;
+    QPoint pictureOffset;
 };
 
 // The dial with the four compass letters.
@@ -102,6 +116,10 @@ public:
     ~BaseLineBackgroundGrItem() override;
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+protected:
+    void drawPicture(QPainter* painter, const QRectF& r) override;
+    QString pictureKey() const override;
 };
 
 // Takes a window's member items out of its scene before the scene would delete them.

@@ -8,7 +8,6 @@
 
 #include <QGraphicsScene>
 #include <QLineEdit>
-#include <QPropertyAnimation>
 
 #include <cmath>
 
@@ -53,13 +52,19 @@ AxesWidget::AxesWidget(QWidget* parent)
     figures[PITCH].caption = &pitchCaption;
     for (FigureState& f : figures)
         f.sampleClock.start();
+
+    // Turns step at the frame pace, all three in the same frames, which the
+    // window paints together; the animation framework would ask for a frame
+    // every 16 ms. Stopped while nothing turns.
+    turnTimer.setTimerType(Qt::PreciseTimer);
+    turnTimer.setInterval(kFrameMs);
+    connect(&turnTimer, &QTimer::timeout, this, &AxesWidget::stepTurns);
+    turnClock.start();
 }
 
 AxesWidget::~AxesWidget()
 {
-    // Running animations go before the figures they turn.
-    for (FigureState& f : figures)
-        delete f.animation;
+    turnTimer.stop();
     for (FigureState& f : figures)
         releaseSceneItems(f.item->scene());
     delete ui;
@@ -93,7 +98,7 @@ void AxesWidget::setController(Controller* in_controller)
 
 bool AxesWidget::isAnimating(Figure f) const
 {
-    return figures[f].animation && figures[f].animation->state() == QAbstractAnimation::Running;
+    return figures[f].turning;
 }
 
 bool AxesWidget::usableAngle(double angle)
@@ -135,19 +140,48 @@ void AxesWidget::setItemActive(T* item, bool active)
 
 void AxesWidget::setFieldActive(QWidget* w, bool active)
 {
-    w->setStyleSheet(active ? QStringLiteral("color: black") : QStringLiteral("color: gray"));
+    // Setting a sheet restyles the widget even when it is the same one.
+    const QString sheet = active ? QStringLiteral("color: black") : QStringLiteral("color: gray");
+    if (w->styleSheet() != sheet)
+        w->setStyleSheet(sheet);
 }
 
 void AxesWidget::animateRotation(FigureState& f, double start, double end, int durationMs)
 {
-    delete f.animation;
-    auto* animation = new QPropertyAnimation(f.item, "rotation", this);
-    animation->setDuration(durationMs);
-    animation->setStartValue(start);
-    animation->setEndValue(end);
-    animation->setEasingCurve(QEasingCurve::Linear);
-    f.animation = animation;
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
+    // A new turn replaces the running one and starts from the given angle.
+    f.from = start;
+    f.to = end;
+    f.durationMs = durationMs;
+    f.startMs = turnClock.elapsed();
+    if (durationMs <= 0) {
+        f.turning = false;
+        f.item->setRotation(end);
+        return;
+    }
+    f.turning = true;
+    f.item->setRotation(start);
+    if (!turnTimer.isActive())
+        turnTimer.start();
+}
+
+void AxesWidget::stepTurns()
+{
+    const qint64 now = turnClock.elapsed();
+    bool turning = false;
+    for (FigureState& f : figures) {
+        if (!f.turning)
+            continue;
+        const qint64 t = now - f.startMs;
+        if (t >= f.durationMs) {
+            f.turning = false;
+            f.item->setRotation(f.to);
+        } else {
+            f.item->setRotation(f.from + (f.to - f.from) * double(t) / f.durationMs);
+            turning = true;
+        }
+    }
+    if (!turning)
+        turnTimer.stop();
 }
 
 void AxesWidget::angleChanged(Figure which, const NavDataValue<double>& angle, bool negate)

@@ -7,13 +7,13 @@
 #include <QElapsedTimer>
 #include <QMetaObject>
 #include <QPointer>
+#include <QTimer>
 #include <QVector>
 #include <QWidget>
 
 class Controller;
 class LatestUpdates;
 class Model;
-class QPropertyAnimation;
 class QLineEdit;
 
 namespace Ui {
@@ -28,6 +28,8 @@ class AxesWidget : public QWidget, public IModel, public IController
     Q_OBJECT
 public:
     enum Figure { COURSE = 0, ROLL = 1, PITCH = 2 };
+    // A turning figure moves once in this many milliseconds (25 frames a second).
+    static constexpr int kFrameMs = 40;
 
     explicit AxesWidget(QWidget* parent = nullptr);
     ~AxesWidget() override;
@@ -66,15 +68,21 @@ private:
         CornerTextGrItem* caption = nullptr;
         double last = 0.0;
         QElapsedTimer sampleClock; // monotonic: a clock set back cannot make a duration negative
-        QPointer<QPropertyAnimation> animation;
+        // The running turn: linear from `from` to `to` over durationMs from startMs.
+        bool turning = false;
+        double from = 0.0;
+        double to = 0.0;
+        qint64 startMs = 0;
+        int durationMs = 0;
     };
 
     void angleChanged(Figure f, const NavDataValue<double>& angle, bool negate);
     void updateBaseLineLength();
     void showCoordinates(const Coordinates& c, QLineEdit* x, QLineEdit* y, QLineEdit* z);
     static void setFieldActive(QWidget* w, bool active);
-    // One animation per figure: a running one is stopped before the next starts.
+    // One turn per figure: a running one gives way to the next.
     void animateRotation(FigureState& f, double start, double end, int durationMs);
+    void stepTurns();
     template<class T>
     static void setItemActive(T* item, bool active);
 
@@ -96,4 +104,6 @@ private:
     Coordinates coordMA;
     QVector<QMetaObject::Connection> connections;
     LatestUpdates* updates;
+    QTimer turnTimer;
+    QElapsedTimer turnClock;
 };

@@ -50,8 +50,9 @@ void BaseLineWidget::setModel(Model* in_model)
     model = in_model;
     if (!model)
         return;
-    modelConnection = connect(model, &Model::receiverRefCoordinatesChanged, this,
-                              &BaseLineWidget::receiverRefCoordinatesChanged);
+    // The mean moves with every record; the window follows it at its own pace.
+    modelConnection = updates->connectLatest(model.data(), &Model::receiverRefCoordinatesChanged, this,
+                                             &BaseLineWidget::receiverRefCoordinatesChanged);
     receiverRefCoordinatesChanged(model->receiverRefCoordinates());
 }
 
@@ -131,7 +132,10 @@ void BaseLineWidget::setItemActive(T* item, bool active)
 void BaseLineWidget::updateBaseLine()
 {
     current = baseStation.isValid() && receiverCurrent;
-    ui->editDistance->setStyleSheet(current ? QStringLiteral("color: black") : QStringLiteral("color: gray"));
+    // Setting a sheet restyles the field even when it is the same one.
+    const QString sheet = current ? QStringLiteral("color: black") : QStringLiteral("color: gray");
+    if (ui->editDistance->styleSheet() != sheet)
+        ui->editDistance->setStyleSheet(sheet);
     if (!current) {
         setItemActive(&arrow, false);
         setItemActive(&azimuthCaption, false);
@@ -143,7 +147,9 @@ void BaseLineWidget::updateBaseLine()
     const Vector3 b;
     const double distance = horizontalDistance(r, b);
     const double azimuth = bearing(r, b);
-    ui->editDistance->setText(QString::number(distance, 'f', 6));
+    const QString distanceText = QString::number(distance, 'f', 6);
+    if (ui->editDistance->text() != distanceText)
+        ui->editDistance->setText(distanceText);
     azimuthCaption.setValue(QString::number(azimuth, 'g', 6));
     arrow.setRotation(azimuth);
     setItemActive(&arrow, true);

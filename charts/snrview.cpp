@@ -89,6 +89,21 @@ QPointF SnrView::origin(QPainter* painter) const
 
 void SnrView::drawXGrid(QPainter*) {}
 
+namespace {
+
+// The whole pixels a logical rectangle covers: filled without a pen, a
+// rectangle on the pixel grid is a plain span copy, where a 1-px outline or
+// fractional edges cost the raster engine ten times more.
+QRect pixelRect(const QPointF& a, const QPointF& b)
+{
+    const QRectF r = QRectF(a, b).normalized();
+    const int left = qRound(r.left());
+    const int top = qRound(r.top());
+    return QRect(left, top, qRound(r.right()) - left, qRound(r.bottom()) - top);
+}
+
+} // namespace
+
 void SnrView::drawData(QPainter* painter)
 {
     if (satellites.isEmpty())
@@ -98,8 +113,8 @@ void SnrView::drawData(QPainter* painter)
     const double ppx = pixelsPerUnitX(painter);
     const double ppy = pixelsPerUnitY(painter);
     const auto pixel = [&](double x, double y) { return QPointF(o.x() + ppx * x, o.y() - ppy * y); };
-    const QPen slotPen(QColor(210, 210, 210), 1);
-    const QBrush slotBrush(QColor(245, 245, 245));
+    const QColor slotLine(210, 210, 210);
+    const QColor slotFill(245, 245, 245);
     QColor first = firstBandColor;
     QColor second = secondBandColor;
     if (!dataCurrent) {
@@ -108,21 +123,20 @@ void SnrView::drawData(QPainter* painter)
     }
     for (int i = 0; i < satellites.size(); ++i) {
         const SatelliteInfo& s = satellites.at(i);
-        painter->setPen(slotPen);
-        painter->setBrush(slotBrush);
-        painter->drawRect(QRectF(pixel(i + 0.1, 0), pixel(i + 0.9, top)).normalized());
-        painter->setPen(Qt::NoPen);
+        // The slot: a one-pixel frame around its background.
+        const QRect slot = pixelRect(pixel(i + 0.1, 0), pixel(i + 0.9, top));
+        painter->fillRect(slot, slotLine);
+        if (slot.width() > 2 && slot.height() > 2)
+            painter->fillRect(slot.adjusted(1, 1, -1, -1), slotFill);
         const int snr1 = qint16(s.snr1);
         if (snr1 > 0) {
             takeLegendName(0, s.signal1Name);
-            painter->setBrush(first);
-            painter->drawRect(QRectF(pixel(i + 0.1, 0), pixel(i + 0.5, snr1)).normalized());
+            painter->fillRect(pixelRect(pixel(i + 0.1, 0), pixel(i + 0.5, snr1)), first);
         }
         const int snr2 = qint16(s.snr2);
         if (snr2 > 0) {
             takeLegendName(1, s.signal2Name);
-            painter->setBrush(second);
-            painter->drawRect(QRectF(pixel(i + 0.5, 0), pixel(i + 0.9, snr2)).normalized());
+            painter->fillRect(pixelRect(pixel(i + 0.5, 0), pixel(i + 0.9, snr2)), second);
         }
         drawXLabel(painter, qint16(s.id), i);
     }

@@ -1,6 +1,7 @@
 #include "displays/trackwidget.h"
 
 #include "displays/displaysettingswidget.h"
+#include "common/latestupdates.h"
 #include "common/textwindowsupport.h"
 #include "core/controller.h"
 #include "core/sentencehandler.h"
@@ -8,7 +9,12 @@
 
 #include <cmath>
 
-TrackWidget::TrackWidget(QWidget* parent) : QWidget(parent), ui(new Ui_TrackWidget)
+TrackWidget::TrackWidget(QWidget* parent)
+    : QWidget(parent),
+      ui(new Ui_TrackWidget),
+      updates(new LatestUpdates(this)),
+      receiverFields(updates->newKind()),
+      referenceFields(updates->newKind())
 {
     ui->setupUi(this);
     ui->cBoxTypeDergees->addItem(tr("Degrees"), 0);
@@ -64,13 +70,15 @@ void TrackWidget::receiverCoordinatesChanged(double, GeoCoordinate in_coordinate
         return;
     ui->trackView->addPoint(enu.x, enu.y, quality);
     shownReceiver = in_coordinate;
-    showRow({ui->editRcvLat, ui->editRcvLon, ui->editRcvAlt}, shownReceiver);
     const double offsets[3] = {enu.x, enu.y, enu.z};
     const double k = double(sampleCount);
     for (int i = 0; i < 3; ++i)
         rms[i] = std::sqrt((rms[i] * rms[i] * k + offsets[i] * offsets[i]) / (k + 1.0));
     ++sampleCount;
-    showStatistics();
+    updates->post(receiverFields, [this] {
+        showRow({ui->editRcvLat, ui->editRcvLon, ui->editRcvAlt}, shownReceiver);
+        showStatistics();
+    });
     ui->trackView->setTitle(qualityToString(quality));
 }
 
@@ -97,7 +105,8 @@ void TrackWidget::receiverRefCoordinatesChanged(GeoCoordinate in_receiverRef)
     }
     reference = in_receiverRef;
     shownReference = in_receiverRef;
-    showRow({ui->editRefLat, ui->editRefLon, ui->editRefAlt}, shownReference);
+    updates->post(referenceFields,
+                  [this] { showRow({ui->editRefLat, ui->editRefLon, ui->editRefAlt}, shownReference); });
 }
 
 void TrackWidget::restartStatistics()
@@ -144,6 +153,7 @@ void TrackWidget::on_btnReset_clicked()
     if (!model)
         return;
     model->resetReceiverRefCoordinates();
+    updates->discard(); // nothing from before the reset is shown after it
     restartStatistics();
     ui->trackView->clear();
     if (referenceMode == REF_COORDINATES_MEAN) {

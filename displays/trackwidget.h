@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class Controller;
+class LatestUpdates;
 class QLineEdit;
 class Ui_TrackWidget;
 
@@ -53,4 +54,8 @@ private:
     GeoCoordinate shownReference;
     GeoCoordinate shownReceiver;
     QHash<QLineEdit*, bool> blackFields; // the colour each coloured field has now
+    // The fields follow a fast receiver at a pace the eye can read; the track takes every point.
+    LatestUpdates* updates;
+    int receiverFields;
+    int referenceFields;
 };

@@ -1,10 +1,26 @@
-// The monitoring window under a busy receiver: offscreen, every sub-window
-// visible, fed over loopback TCP at 40 epochs a second, each epoch the full
-// binary record set (ids 16 to 31, 60 satellites in each satellite record)
-// and NMEA text in frames. Prints the CPU time the process spends per second
-// of wall time, and its resident memory at the start and at the end.
+// The monitoring window as a user runs it: a real X server, the window at
+// 1920 × 1080 with every sub-window shown in its first-start place, fed over loopback TCP by
+// the fake receiver, each epoch the full binary record set (ids 16 to 31, 60
+// satellites in each satellite record, the attitude turning from epoch to
+// epoch) and one second of NMEA text in frames.
 //
-// Usage: bench_monitor [seconds], 60 by default.
+// The benchmark starts its own Xvfb on a free display number (from 60 on) and
+// falls back to the offscreen platform only when no X server can be started;
+// the first line of its output names which one it measured. Each rate runs in
+// a fresh process: a warm-up, then the CPU time of the process per second of
+// wall time (from /proc/self/stat), its resident memory at the start and the
+// end of the measurement (from /proc/self/statm), the X server's CPU time over
+// the same span, and the frames the course view painted a second.
+//
+// Usage: bench_monitor [--seconds N] [--warmup N] [--rates 1,40]
+//                      [--display :N] [--offscreen]
+//   --seconds  measured seconds per rate (60)
+//   --warmup   seconds before measuring (15)
+//   --rates    epochs a second, one run each (1 and 40)
+//   --display  use this running X server instead of starting one
+//   --offscreen  measure the offscreen platform (no X server)
+//   --still    the attitude holds still: what all but the turning figures cost
+// KAVEX_BENCH_PAINTS=1 in the environment lists the frames each widget paints.
 
 #include "app/displaycontainerwidget.h"
 #include "core/commandframe.h"
@@ -20,47 +36,96 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QGraphicsView>
+#include <QHash>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QtEndian>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
-constexpr int kEpochsPerSecond = 40;
 constexpr int kSatellites = 60;
+constexpr int kEpochs = 20; // sent in turn, again and again
+const QSize kWindowSize(1920, 1080);
+constexpr int kFirstDisplay = 60;
+constexpr int kLastDisplay = 99;
 
-QByteArray binaryRecords(QRandomGenerator& random)
+struct Options
 {
-    QByteArray out;
-    for (const auto& record : epochRecords(random, kSatellites))
-        out += FakeReceiver::frame(1, record.first, record.second);
-    return out;
+    int seconds = 60;
+    int warmup = 15;
+    QVector<int> rates{1, 40};
+    QString display;
+    bool offscreen = false;
+    bool child = false;
+    bool still = false;
+    qint64 xServerPid = 0;
+};
+
+Options parse(const QStringList& arguments)
+{
+    Options o;
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& a = arguments.at(i);
+        const QString next = i + 1 < arguments.size() ? arguments.at(i + 1) : QString();
+        if (a == QLatin1String("--seconds")) {
+            o.seconds = std::max(1, next.toInt());
+            ++i;
+        } else if (a == QLatin1String("--warmup")) {
+            o.warmup = std::max(0, next.toInt());
+            ++i;
+        } else if (a == QLatin1String("--rates") || a == QLatin1String("--rate")) {
+            o.rates.clear();
+            for (const QString& r : next.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                if (r.toInt() > 0)
+                    o.rates.append(std::min(r.toInt(), 1000));
+            ++i;
+        } else if (a == QLatin1String("--display")) {
+            o.display = next;
+            ++i;
+        } else if (a == QLatin1String("--offscreen")) {
+            o.offscreen = true;
+        } else if (a == QLatin1String("--still")) {
+            o.still = true;
+        } else if (a == QLatin1String("--child")) {
+            o.child = true;
+        } else if (a == QLatin1String("--xserver-pid")) {
+            o.xServerPid = next.toLongLong();
+            ++i;
+        } else if (a.toInt() > 0) { // the old form: bench_monitor 60
+            o.seconds = a.toInt();
+        }
+    }
+    if (o.rates.isEmpty())
+        o.rates = {1, 40};
+    return o;
 }
 
-// One second of the bundled sample's NMEA output, each line in a frame.
-QVector<QByteArray> nmeaLines()
+// utime + stime of a process in seconds, from /proc/<pid>/stat (fields 14 and 15).
+double cpuSeconds(const QString& pid = QStringLiteral("self"))
 {
-    QFile file(QStringLiteral(KAVEX_SOURCE_DIR) + "/replay/samples/kvx-sample-nmea.log");
-    QVector<QByteArray> lines;
-    if (file.open(QIODevice::ReadOnly))
-        while (!file.atEnd() && lines.size() < 20)
-            lines.append(file.readLine());
-    return lines;
-}
-
-double cpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec
-        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = stat.readAll();
+    // The command name may hold spaces; the fields after it are fixed.
+    const int close = line.lastIndexOf(')');
+    const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+    if (fields.size() < 13)
+        return 0;
+    const double ticks = fields.at(11).toDouble() + fields.at(12).toDouble(); // fields 14 and 15
+    return ticks / double(sysconf(_SC_CLK_TCK));
 }
 
 double residentMegabytes()
@@ -69,26 +134,101 @@ double residentMegabytes()
     if (!statm.open(QIODevice::ReadOnly))
         return 0;
     const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields.at(1).toDouble() * sysconf(_SC_PAGESIZE) / (1024.0 * 1024.0)
-                             : 0;
+    return fields.size() > 1 ? fields.at(1).toDouble() * sysconf(_SC_PAGESIZE) / (1024.0 * 1024.0) : 0;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// The receiver turns slowly and rocks a little: every epoch moves the three
+// figures, as a vehicle under way does.
+void setAttitude(QByteArray& payload, int epoch)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const double phase = 2 * 3.141592653589793 * epoch / kEpochs;
+    const double angles[] = {4 * std::sin(phase), 2 * std::cos(phase), 90 + 30 * std::sin(phase)};
+    for (int i = 0; i < 3; ++i) {
+        const quint64 bits = [&] {
+            quint64 b;
+            std::memcpy(&b, &angles[i], sizeof b);
+            return b;
+        }();
+        qToLittleEndian(bits, payload.data() + 8 + 8 * i); // after lead word, statuses and aux bytes
+    }
+}
+
+QByteArray binaryRecords(QRandomGenerator& random, int epoch)
+{
+    QByteArray out;
+    for (auto record : epochRecords(random, kSatellites)) {
+        if (record.first == 28) // yaw, pitch and roll in degrees
+            setAttitude(record.second, epoch);
+        out += FakeReceiver::frame(1, record.first, record.second);
+    }
+    return out;
+}
+
+// One second of the bundled sample's NMEA output, each line in a frame; not
+// its attitude sentence, whose fixed angles would hold the figures still
+// against the binary attitude.
+QVector<QByteArray> nmeaLines()
+{
+    QFile file(QStringLiteral(KAVEX_SOURCE_DIR) + "/replay/samples/kvx-sample-nmea.log");
+    QVector<QByteArray> lines;
+    if (file.open(QIODevice::ReadOnly))
+        for (int n = 0; !file.atEnd() && n < 20; ++n) {
+            const QByteArray line = file.readLine();
+            if (!line.mid(3).startsWith("HDG"))
+                lines.append(line);
+        }
+    return lines;
+}
+
+// Counts the frames a widget paints; on the application, the frames of every
+// widget by its sub-window and class.
+class PaintCounter : public QObject
+{
+public:
+    using QObject::QObject;
+    int frames = 0;
+    QHash<QString, int> byWidget;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++frames;
+            if (auto* widget = qobject_cast<QWidget*>(watched)) {
+                QWidget* sub = widget;
+                while (sub && !qobject_cast<QMdiSubWindow*>(sub))
+                    sub = sub->parentWidget();
+                ++byWidget[(sub ? sub->windowTitle() : QStringLiteral("-")) + QStringLiteral(" / ")
+                           + QLatin1String(widget->metaObject()->className()) + QLatin1Char(' ')
+                           + widget->objectName()];
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void runFor(int milliseconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+}
+
+// One rate in this process: the window on the platform the parent chose.
+int runChild(int argc, char** argv)
+{
     QApplication app(argc, argv);
-    const int seconds = argc > 1 ? std::max(1, atoi(argv[1])) : 60;
+    const Options options = parse(app.arguments());
+    const int rate = options.rates.first();
 
     QTemporaryDir directory; // the window keeps its layout in the working directory
     QDir::setCurrent(directory.path());
 
     Model model;
     Controller controller;
-    QObject::connect(controller.getSentenceHandler(),
-                     qOverload<GeoCoordinate>(&SentenceHandler::setCoordinate), &model,
-                     &Model::setReceiverCoordinates);
+    QObject::connect(controller.getSentenceHandler(), qOverload<GeoCoordinate>(&SentenceHandler::setCoordinate),
+                     &model, &Model::setReceiverCoordinates);
     QObject::connect(&model, &Model::interfaceModeChanged, controller.getParserProxy(),
                      &ParserProxy::setInterfaceMode);
 
@@ -108,50 +248,170 @@ int main(int argc, char** argv)
     window.setModel(&model);
     window.setController(&controller);
     window.initConnection(false, INTERFACE_BINARY, QString::number(receiver.port()));
+    auto* area = window.findChild<QMdiArea*>(QStringLiteral("mdiArea"));
     int subWindows = 0;
-    for (QMdiSubWindow* subWindow : window.findChild<QMdiArea*>("mdiArea")->subWindowList()) {
+    for (QMdiSubWindow* subWindow : area->subWindowList()) {
         subWindow->show();
         ++subWindows;
     }
+    // The sub-windows in their first-start places; the screen is the user's.
     window.show();
+    window.setGeometry(QRect(QPoint(0, 0), kWindowSize));
+    runFor(200);
 
-    // Different random records in each of a few epochs, sent in turn.
+    PaintCounter courseFrames;
+    if (auto* course = window.findChild<QGraphicsView*>(QStringLiteral("graphicsCourse")))
+        course->viewport()->installEventFilter(&courseFrames);
+
     QRandomGenerator random(7);
     const QVector<QByteArray> lines = nmeaLines();
     QVector<QByteArray> epochs;
-    for (int e = 0; e < 20; ++e) {
-        QByteArray epoch = binaryRecords(random);
+    for (int e = 0; e < kEpochs; ++e) {
+        QByteArray epoch = binaryRecords(random, options.still ? 0 : e);
         for (const QByteArray& line : lines)
             epoch += FakeReceiver::frame(1, 2, line);
         epochs.append(epoch);
     }
 
-    // Settle, then measure.
-    receiver.startStreaming(epochs, 1000 / kEpochsPerSecond);
-    QElapsedTimer settle;
-    settle.start();
-    while (settle.elapsed() < 2000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    receiver.startStreaming(epochs, std::max(1, 1000 / rate));
+    runFor(options.warmup * 1000);
 
+    const QString xServer = QString::number(options.xServerPid);
+    const double xStart = options.xServerPid ? cpuSeconds(xServer) : 0;
     const double memoryStart = residentMegabytes();
     const double cpuStart = cpuSeconds();
+    const int framesStart = courseFrames.frames;
+    PaintCounter allFrames;
+    const bool listFrames = qEnvironmentVariableIsSet("KAVEX_BENCH_PAINTS");
+    if (listFrames)
+        app.installEventFilter(&allFrames);
     QElapsedTimer wall;
     wall.start();
-    QTimer::singleShot(seconds * 1000, &app, &QCoreApplication::quit);
+    QTimer::singleShot(options.seconds * 1000, &app, &QCoreApplication::quit);
     app.exec();
     const double wallSeconds = wall.elapsed() / 1000.0;
     const double cpu = cpuSeconds() - cpuStart;
+    const double xCpu = options.xServerPid ? cpuSeconds(xServer) - xStart : 0;
     const double memoryEnd = residentMegabytes();
+    const int frames = courseFrames.frames - framesStart;
     receiver.stopStreaming();
 
-    std::printf("sub-windows visible:          %d\n", subWindows);
-    std::printf("epochs a second:              %d (%d bytes each)\n", kEpochsPerSecond,
-                int(epochs.first().size()));
-    std::printf("wall time:                    %.1f s\n", wallSeconds);
-    std::printf("CPU time per wall second:     %.1f %% of one core (target <= 20 %%)\n",
-                100.0 * cpu / wallSeconds);
-    std::printf("resident memory at start:     %.1f MB\n", memoryStart);
-    std::printf("resident memory at end:       %.1f MB (growth %.1f MB, target < 10 MB)\n",
-                memoryEnd, memoryEnd - memoryStart);
+    const double target = rate <= 1 ? 3 : 20;
+    std::printf("%d epochs a second (%d bytes each), %d sub-windows, window %dx%d, %.1f s after %d s warm-up\n",
+                rate, int(epochs.first().size()), subWindows, window.width(), window.height(), wallSeconds,
+                options.warmup);
+    std::printf("  CPU time per wall second:   %5.1f %% of one core%s\n", 100.0 * cpu / wallSeconds,
+                rate == 1 || rate == 40 ? qPrintable(QStringLiteral(" (target <= %1 %)").arg(target)) : "");
+    if (options.xServerPid)
+        std::printf("  X server CPU per second:    %5.1f %% of one core\n", 100.0 * xCpu / wallSeconds);
+    std::printf("  course view frames:         %5.1f a second\n", frames / wallSeconds);
+    std::printf("  resident memory:            %.1f MB at start, %.1f MB at end (growth %.1f MB, target < 10 MB)\n",
+                memoryStart, memoryEnd, memoryEnd - memoryStart);
+    if (listFrames) {
+        QVector<QPair<int, QString>> list;
+        for (auto it = allFrames.byWidget.cbegin(); it != allFrames.byWidget.cend(); ++it)
+            list.append({it.value(), it.key()});
+        std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (int i = 0; i < list.size() && i < 25; ++i)
+            std::printf("    %6.1f frames a second  %s\n", list.at(i).first / wallSeconds, qPrintable(list.at(i).second));
+    }
+    std::fflush(stdout);
     return 0;
+}
+
+bool displayInUse(int n)
+{
+    return QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))
+        || QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n));
+}
+
+// Starts Xvfb on the first free display from kFirstDisplay on; null when none starts.
+QProcess* startXvfb(QString& display)
+{
+    for (int n = kFirstDisplay; n <= kLastDisplay; ++n) {
+        if (displayInUse(n))
+            continue;
+        auto* server = new QProcess;
+        server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        server->setStandardOutputFile(QProcess::nullDevice());
+        server->start(QStringLiteral("Xvfb"),
+                      {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
+                       QStringLiteral("%1x%2x24").arg(kWindowSize.width()).arg(kWindowSize.height()),
+                       QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        if (!server->waitForStarted(5000)) {
+            delete server;
+            return nullptr; // no Xvfb on this machine
+        }
+        // Ready once its socket is there; another server taking the number makes it exit.
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 10000 && server->state() == QProcess::Running
+               && !QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
+            server->waitForFinished(50);
+        if (server->state() == QProcess::Running) {
+            display = QStringLiteral(":%1").arg(n);
+            return server;
+        }
+        delete server;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--child") == 0)
+            return runChild(argc, argv);
+
+    QCoreApplication app(argc, argv);
+    Options options = parse(app.arguments());
+
+    QProcess* server = nullptr;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QString platform;
+    if (!options.offscreen && options.display.isEmpty())
+        server = startXvfb(options.display);
+    if (!options.offscreen && !options.display.isEmpty()) {
+        environment.insert(QStringLiteral("DISPLAY"), options.display);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        platform = server ? QStringLiteral("Xvfb %1 (a real X server, started by the benchmark)").arg(options.display)
+                          : QStringLiteral("X server %1").arg(options.display);
+    } else {
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        platform = options.offscreen ? QStringLiteral("offscreen (asked for)")
+                                     : QStringLiteral("offscreen (FALLBACK: no X server could be started; "
+                                                      "a real display costs more)");
+    }
+    std::printf("display: %s\n", qPrintable(platform));
+    std::fflush(stdout);
+
+    int status = 0;
+    for (int rate : qAsConst(options.rates)) {
+        QStringList arguments{QStringLiteral("--child"),   QStringLiteral("--rates"),
+                              QString::number(rate),       QStringLiteral("--seconds"),
+                              QString::number(options.seconds), QStringLiteral("--warmup"),
+                              QString::number(options.warmup)};
+        if (options.still)
+            arguments << QStringLiteral("--still");
+        if (server)
+            arguments << QStringLiteral("--xserver-pid") << QString::number(server->processId());
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(), arguments);
+        if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+            std::fprintf(stderr, "the run at %d epochs a second failed\n", rate);
+            status = 1;
+        }
+    }
+    if (server) {
+        server->terminate();
+        if (!server->waitForFinished(5000))
+            server->kill();
+        server->waitForFinished(5000);
+        delete server;
+    }
+    return status;
 }

@@ -4,7 +4,8 @@
 //   PlotView with 5000 points in view, one new point per frame (the window scrolls)
 //   SkyView with 60 satellites, one system's list replaced per frame
 //   SnrView with 60 satellites, the list replaced per frame
-// Each chart runs several passes; the best pass's milliseconds per frame are printed.
+// Each chart runs several passes; the best pass's milliseconds per frame are
+// printed, processor time of the painting thread and wall time.
 // An argument (track, plot, sky or snr) runs that chart alone.
 
 #include "charts/plotview.h"
@@ -21,27 +22,46 @@
 #include <cstdio>
 #include <functional>
 
+#include <time.h>
+
 namespace {
 
 constexpr int kFrames = 400;
 constexpr int kPasses = 5;
 const QSize kSize(800, 600);
 
+// Processor time of this thread in nanoseconds: a shared, busy machine
+// stretches the wall time of a frame, not the work in it.
+qint64 threadNanoseconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+struct Cost
+{
+    double cpuMs = 1e9;  // best pass, processor time per frame
+    double wallMs = 1e9; // best pass, wall time per frame
+};
+
 // Best milliseconds per frame over the passes: change, then paint the whole widget.
-double measure(QWidget& chart, const std::function<void(int)>& change)
+Cost measure(QWidget& chart, const std::function<void(int)>& change)
 {
     QImage target(kSize, QImage::Format_ARGB32_Premultiplied);
     chart.render(&target); // the first frame builds what later frames keep
-    double best = 1e9;
+    Cost best;
     int frame = 0;
     for (int pass = 0; pass < kPasses; ++pass) {
         QElapsedTimer clock;
         clock.start();
+        const qint64 cpuStart = threadNanoseconds();
         for (int i = 0; i < kFrames; ++i) {
             change(frame++);
             chart.render(&target);
         }
-        best = std::min(best, clock.nsecsElapsed() / 1e6 / kFrames);
+        best.cpuMs = std::min(best.cpuMs, (threadNanoseconds() - cpuStart) / 1e6 / kFrames);
+        best.wallMs = std::min(best.wallMs, clock.nsecsElapsed() / 1e6 / kFrames);
     }
     return best;
 }
@@ -71,9 +91,9 @@ QVector<SatelliteInfo> satellites(int count, int seed)
     return list;
 }
 
-void report(const char* what, double ms)
+void report(const char* what, const Cost& cost)
 {
-    std::printf("%-40s %7.3f ms per frame\n", what, ms);
+    std::printf("%-40s %7.3f ms per frame (processor), %7.3f ms wall\n", what, cost.cpuMs, cost.wallMs);
     std::fflush(stdout);
 }
 

@@ -1,4 +1,5 @@
-// Cost of the text windows under a heavy stream, shown offscreen: a hex chunk
+// Cost of the text windows under a heavy stream, shown offscreen, each figure
+// the processor time until the window shows the data: a hex chunk
 // of 4 KiB and of 64 KiB once the hex view is full, a message line, debug
 // tables of 5000 cells and of one long cell beside many rows, and a value
 // written into a general information field. Also the characters the hex view
@@ -12,6 +13,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <QTimer>
+
+#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -19,17 +23,50 @@
 
 namespace {
 
-// Best time of a few passes, in microseconds per call.
-double microseconds(int calls, const std::function<void(int)>& call)
+// Processor time of this process in nanoseconds: waiting for a window's
+// coalescing timer costs none, the work it then does is counted.
+qint64 cpuNanoseconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// Runs the event loop until no window holds back a coalesced update and what
+// they asked for is painted.
+void settle()
+{
+    const auto pendingTimer = [] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            for (const QTimer* timer : window->findChildren<QTimer*>(QStringLiteral("viewUpdateTimer")))
+                if (timer->isActive())
+                    return true;
+        return false;
+    };
+    QElapsedTimer limit;
+    limit.start();
+    while (pendingTimer() && limit.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+// Best of a few passes, in microseconds of processor time per call, the
+// windows' coalesced updates and paints included: the windows show what they
+// were given after every `perUpdate` calls.
+double microseconds(int calls, const std::function<void(int)>& call, int perUpdate = 1)
 {
     double best = 1e300;
     for (int pass = 0; pass < 3; ++pass) {
-        QElapsedTimer timer;
-        timer.start();
-        for (int i = 0; i < calls; ++i)
+        settle();
+        const qint64 start = cpuNanoseconds();
+        for (int i = 0; i < calls; ++i) {
             call(i);
-        QCoreApplication::processEvents();
-        best = std::min(best, timer.nsecsElapsed() / 1000.0 / calls);
+            if ((i + 1) % perUpdate == 0)
+                settle();
+        }
+        settle();
+        best = std::min(best, (cpuNanoseconds() - start) / 1000.0 / calls);
     }
     return best;
 }
@@ -55,23 +92,25 @@ int main(int argc, char** argv)
     const QByteArray large = chunkOf(64 * 1024);
     for (int i = 0; i < 2000; ++i)
         log.displayData(small.left(64));
-    std::printf("hex view, 4 KiB chunk:   %10.1f us\n",
-                microseconds(200, [&](int) { log.displayData(small); }));
-    std::printf("hex view, 64 KiB chunk:  %10.1f us\n",
-                microseconds(50, [&](int) { log.displayData(large); }));
+    std::printf("hex view, 4 KiB chunk, each shown:   %10.1f us\n",
+                microseconds(20, [&](int) { log.displayData(small); }));
+    std::printf("hex view, 64 KiB chunk, each shown:  %10.1f us\n",
+                microseconds(10, [&](int) { log.displayData(large); }));
     for (int i = 0; i < 2000; ++i)
         log.displayData(large);
+    settle(); // the view takes in what the coalescing held back
     const auto* hex = log.findChild<QPlainTextEdit*>("editHexFlow");
     std::printf("hex view after 2000 chunks of 64 KiB: %d blocks, %d characters\n",
                 hex->document()->blockCount(), hex->document()->characterCount());
 
     const QByteArray line("$GPGGA,120503.00,5321.5000,N,11330.0000,W,1,08,0.9,700.0,M,0.0,M,,*4B\r\n");
-    std::printf("message line:            %10.1f us\n",
-                microseconds(5000, [&](int) { log.dataRead(line, INTERFACE_NMEA); }));
-    std::printf("message line, mode alternating every 100 lines: %10.1f us\n",
+    // A busy receiver's epoch: some 50 lines reach the view in one update.
+    std::printf("message line, shown 50 at a time:    %10.1f us\n",
+                microseconds(5000, [&](int) { log.dataRead(line, INTERFACE_NMEA); }, 50));
+    std::printf("message line, shown 50 at a time, mode alternating every 100 lines: %10.1f us\n",
                 microseconds(5000, [&](int i) {
                     log.dataRead(line, (i / 100) % 2 ? INTERFACE_BINARY : INTERFACE_NMEA);
-                }));
+                }, 50));
 
     DebugLogWidget debug;
     debug.show();

@@ -50,6 +50,18 @@ QByteArray hvectPayload(const Coordinates& slave, const Coordinates& master, qui
         .f64(3600.0);
 }
 
+// Counts the frames a widget paints.
+struct PaintCounter : QObject
+{
+    int count = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 struct AxesRig : ControllerRig
 {
     AxesWidget window;
@@ -96,6 +108,8 @@ private slots:
     void controllerReplaced();
     void sceneRendersIntoImage();
     void deletedMidAnimation();
+    void turnsPacedToFrames();
+    void sameAngleAsksNoFrame();
     void russianCatalogue();
 };
 
@@ -400,4 +414,64 @@ void TestAxesWidget::russianCatalogue()
 }
 
 QTEST_MAIN(TestAxesWidget)
+// A receiver turning twice a second: each turn moves the arrow in several
+// steps and ends on the new angle, but the figure moves at most once a frame
+// of the window's pace, not at the animation framework's 60 a second.
+void TestAxesWidget::turnsPacedToFrames()
+{
+    AxesRig rig;
+    QVERIFY(rig.start());
+    QElapsedTimer clock;
+    clock.start();
+    QVector<qint64> moves;
+    QObject::connect(rig.window.figureItem(AxesWidget::COURSE), &QGraphicsObject::rotationChanged, &rig.window,
+                     [&] { moves.append(clock.elapsed()); });
+    QVector<double> samples;
+    QObject::connect(rig.controller.getSentenceHandler(), &SentenceHandler::setYaw, &rig.window,
+                     [&](NavDataValue<double> yaw) { samples.append(yaw.value); });
+    const auto frame = [](double yaw) { return FakeReceiver::frame(1, 28, yprPayload(0.0, 0.0, yaw)); };
+    rig.receiver.startStreaming({frame(40.0), frame(80.0)}, 500);
+    QVERIFY(waitUntil([&] { return samples.size() >= 5; }, 10000));
+    rig.receiver.stopStreaming();
+    QVERIFY(waitUntil([&] { return rig.window.lastAngle(AxesWidget::COURSE) == samples.last() && rig.settled(); }));
+    const double last = samples.last();
+    QCOMPARE(rig.window.figureItem(AxesWidget::COURSE)->rotation(), last);
+
+    const int turns = samples.size(); // each sample turns the arrow by 40 degrees
+    QVERIFY2(moves.size() >= 3 * turns, qPrintable(QStringLiteral("%1 moves for %2 turns").arg(moves.size()).arg(turns)));
+    const double seconds = (moves.last() - moves.first()) / 1000.0;
+    const double perSecond = (moves.size() - 1) / seconds;
+    QVERIFY2(perSecond <= 1000.0 / AxesWidget::kFrameMs + 3,
+             qPrintable(QStringLiteral("%1 moves a second").arg(perSecond)));
+}
+
+// A sample that changes nothing the window shows asks for no frame: a quiet
+// receiver costs nothing.
+void TestAxesWidget::sameAngleAsksNoFrame()
+{
+    AxesRig rig;
+    QVERIFY(rig.start());
+    rig.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
+    rig.receiver.sendNavigationFrame(28, yprPayload(1.0, 2.0, 45.0));
+    QVERIFY(waitUntil([&] { return rig.window.lastAngle(AxesWidget::COURSE) == 45.0; }));
+    QVERIFY(waitUntil([&] { return rig.settled(); }));
+    QWidget* course = rig.window.findChild<QGraphicsView*>(QStringLiteral("graphicsCourse"))->viewport();
+    for (int i = 0; i < 3; ++i) // the frame of the settled turn
+        QCoreApplication::processEvents();
+    PaintCounter frames;
+    course->installEventFilter(&frames);
+    // Within the same hundredth and the same three decimals: nothing to show.
+    rig.receiver.sendNavigationFrame(28, yprPayload(1.0, 2.0, 45.0004));
+    QVERIFY(waitUntil([&] { return rig.window.lastAngle(AxesWidget::COURSE) == 45.0004; }));
+    // What was asked for is painted within these turns of the event loop.
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    QCOMPARE(frames.count, 0);
+
+    // A new angle does ask.
+    rig.receiver.sendNavigationFrame(28, yprPayload(1.0, 2.0, 46.0));
+    QVERIFY(waitUntil([&] { return frames.count > 0; }));
+}
+
 #include "tst_axeswidget.moc"

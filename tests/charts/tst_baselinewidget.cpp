@@ -121,6 +121,7 @@ private slots:
     void southWestHemispheres();
     void garbledBaseStations_data();
     void garbledBaseStations();
+    void referencePaced();
 };
 
 void TestBaseLineWidget::bearingAndDistance_data()
@@ -269,8 +270,10 @@ void TestBaseLineWidget::referenceResetDoesNotBend()
     rig.sendReceiver(offsetFrom(55, 37, 150, 1000, 0));
     QVERIFY(rig.waitCurrent(true));
     rig.model.resetReceiverRefCoordinates();
-    QVERIFY(rig.window.referencePosition().isValid());
-    QCOMPARE(rig.window.referencePosition().latitude, 0.0);
+    // The window takes the reference at its own pace.
+    QVERIFY(waitUntil([&] {
+        return rig.window.referencePosition().isValid() && rig.window.referencePosition().latitude == 0.0;
+    }));
     rig.sendBase(ecefOf(55, 37, 150));
     rig.sendReceiver(offsetFrom(55, 37, 150, -1000, 0));
     QVERIFY(waitUntil([&] { return std::abs(rig.window.arrowItem()->rotation() - 270) < 0.01; }));
@@ -279,6 +282,20 @@ void TestBaseLineWidget::referenceResetDoesNotBend()
     // A reference far away does not bend it either.
     rig.model.setReceiverRefCoordinates(GeoCoordinate(10 * kRad, 100 * kRad, 0));
     QVERIFY2(std::abs(rig.distance() - 1000) < 1, qPrintable(rig.distanceField()->text()));
+}
+
+// The mean reference moves with every record; the window takes the newest at
+// its own pace instead of recomputing the base line for each.
+void TestBaseLineWidget::referencePaced()
+{
+    BaseLineRig rig;
+    QVERIFY(rig.start());
+    const auto reference = [](int i) { return GeoCoordinate((50 + i * 0.001) * kRad, 30 * kRad, 100); };
+    for (int i = 0; i < 100; ++i)
+        rig.model.setReceiverRefCoordinates(reference(i));
+    // The first of a burst is shown at once or soon; the rest wait for the pace.
+    QVERIFY(rig.window.referencePosition().latitude != reference(99).latitude);
+    QVERIFY(waitUntil([&] { return rig.window.referencePosition().latitude == reference(99).latitude; }));
 }
 
 void TestBaseLineWidget::southWestHemispheres()

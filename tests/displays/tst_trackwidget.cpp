@@ -39,6 +39,7 @@ private slots:
     void recordedLogWithGivenReference_data();
     void recordedLogWithGivenReference();
     void firstReferenceOnlyShown();
+    void fieldsFollowAtTheirPace();
     void resetEmptiesTrackAndReferenceRow();
     void propertiesDialogsDoNotPileUp();
     void dialogPointsShortenTheTrack();
@@ -88,7 +89,8 @@ void TestTrackWidget::formAndRows()
     QCOMPARE(track()->maxNumberPoints(), 3600);
 
     QVERIFY(rig->sendSentence(gga("5545.000")));
-    QCOMPARE(text("editRcvLat"), QString::fromUtf8("55° 45' 0.000000\" N"));
+    // The fields follow the receiver at the window's pace.
+    QTRY_COMPARE(text("editRcvLat"), QString::fromUtf8("55° 45' 0.000000\" N"));
     QCOMPARE(style("editRcvLat"), QString("color: black"));
     QCOMPARE(track()->chartTitle(), QString("FIX"));
     formats->setCurrentIndex(0);
@@ -126,8 +128,8 @@ void TestTrackWidget::deviationTable()
     }
     if (modeChange >= 0)
         rig->model.setReceiverRefCoordinatesMode(ReceiverRefCoordinatesMode(modeChange));
-    QCOMPARE(text("editDeviationY"), shown);
-    QCOMPARE(text("editDeviationX"), QString("0.0000 m."));
+    QTRY_COMPARE(text("editDeviationY"), shown);
+    QTRY_COMPARE(text("editDeviationX"), QString("0.0000 m."));
     if (modeChange == 1) {
         // After the restart the first offset counts alone.
         rig->model.setGivenReceiverRefCoordinates(given);
@@ -135,7 +137,7 @@ void TestTrackWidget::deviationTable()
         const Vector3 unit = GeoCoordinate(given.latitude + 1e-6, given.longitude, 150.0).enuFrom(given);
         emit handler->setCoordinate(120000.0, GeoCoordinate(given.latitude + 4 * 1e-6 / unit.y, given.longitude, 150.0),
                                     short(4));
-        QCOMPARE(text("editDeviationY"), QString("4.0000 m."));
+        QTRY_COMPARE(text("editDeviationY"), QString("4.0000 m."));
     }
 }
 
@@ -199,7 +201,7 @@ void TestTrackWidget::recordedLogWithGivenReference()
     for (int i = 0; i < 3; ++i) {
         const double rms = std::sqrt(sums[i] / double(fixes.size() - 1));
         QVERIFY(std::isfinite(rms));
-        QCOMPARE(this->text(fields[i]), QString("%1 m.").arg(rms, 0, 'f', 4));
+        QTRY_COMPARE(this->text(fields[i]), QString("%1 m.").arg(rms, 0, 'f', 4));
     }
 }
 
@@ -210,7 +212,21 @@ void TestTrackWidget::firstReferenceOnlyShown()
     fresh.setModel(&model); // takes the Model's mean as its first reference
     QCOMPARE(fresh.findChild<QLineEdit*>("editRefAlt")->text(), QString("0.0000 m."));
     model.setReceiverCoordinates(GeoCoordinate(0.9, 0.6, 100.0));
-    QCOMPARE(fresh.findChild<QLineEdit*>("editRefAlt")->text(), QString("100.0000 m."));
+    QTRY_COMPARE(fresh.findChild<QLineEdit*>("editRefAlt")->text(), QString("100.0000 m."));
+}
+
+// The mean reference moves with every record; its fields take the newest at
+// the window's pace instead of being rewritten and repainted for each.
+void TestTrackWidget::fieldsFollowAtTheirPace()
+{
+    TrackWidget fresh;
+    Model model;
+    fresh.setModel(&model);
+    const auto altitude = [&] { return fresh.findChild<QLineEdit*>("editRefAlt")->text(); };
+    for (int i = 1; i <= 100; ++i)
+        model.setReceiverRefCoordinates(GeoCoordinate(0.9, 0.6, i));
+    QVERIFY(altitude() != QString("100.0000 m."));
+    QTRY_COMPARE(altitude(), QString("100.0000 m."));
 }
 
 void TestTrackWidget::resetEmptiesTrackAndReferenceRow()

@@ -231,10 +231,13 @@ void AxesWidget::showCoordinates(const Coordinates& c, QLineEdit* x, QLineEdit* 
 
 namespace {
 
-// Antenna positions holding NaN or infinity count as missing.
+// Antenna positions holding NaN, infinity or a number no receiver reports
+// (beyond 1e8 m, as in the Coordinates window) count as missing.
+bool plausibleComponent(double v) { return std::fabs(v) <= 1e8; }
+
 Coordinates usableCoordinates(const Coordinates& c)
 {
-    return std::isfinite(c.x) && std::isfinite(c.y) && std::isfinite(c.z) ? c : Coordinates();
+    return plausibleComponent(c.x) && plausibleComponent(c.y) && plausibleComponent(c.z) ? c : Coordinates();
 }
 
 } // namespace

@@ -291,6 +291,13 @@ void TestAxesWidget::antennasAndBaseLine()
     QCOMPARE(rig.text("editLenghtBL"), QString());
     QVERIFY(!rig.text("editMAz").contains(QLatin1String("inf")));
     QVERIFY(!rig.text("editSAx").contains(QLatin1String("nan")));
+    // A number far beyond any receiver's is missing too, not 300 digits in black.
+    rig.receiver.sendNavigationFrame(29, hvectPayload(Coordinates(1, 2, 3), Coordinates(4, 6, 1e300)));
+    QVERIFY(waitUntil([&] { return slaves.count() == 3; }));
+    QVERIFY(updatesShown(&rig.window));
+    QCOMPARE(rig.style("editMAz"), QStringLiteral("color: gray"));
+    QVERIFY2(rig.text("editMAz").size() < 20, qPrintable(rig.text("editMAz")));
+    QCOMPARE(rig.text("editLenghtBL"), QString());
 }
 
 void TestAxesWidget::clearWindowKeepsFigures()

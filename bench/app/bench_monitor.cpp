@@ -154,12 +154,29 @@ void setAttitude(QByteArray& payload, int epoch)
     }
 }
 
+// The receiver stands where the bundled sample's NMEA puts it and wanders by
+// centimetres: random coordinates would throw the map across the globe every
+// epoch, fetching a new set of tiles each time, which no receiver does.
+void setPosition(QByteArray& payload, int offset, int epoch)
+{
+    const double degrees[] = {48.117300 + 1e-7 * (epoch % 5), 11.516700 + 1e-7 * (epoch % 3)};
+    for (int i = 0; i < 2; ++i) {
+        quint64 bits;
+        std::memcpy(&bits, &degrees[i], sizeof bits);
+        qToLittleEndian(bits, payload.data() + offset + 8 * i);
+    }
+}
+
 QByteArray binaryRecords(QRandomGenerator& random, int epoch)
 {
     QByteArray out;
     for (auto record : epochRecords(random, kSatellites)) {
         if (record.first == 28) // yaw, pitch and roll in degrees
             setAttitude(record.second, epoch);
+        else if (record.first == 19) // latitude and longitude after the lead word
+            setPosition(record.second, 4, epoch);
+        else if (record.first == 24) // after the lead word and four statuses
+            setPosition(record.second, 8, epoch);
         out += FakeReceiver::frame(1, record.first, record.second);
     }
     return out;

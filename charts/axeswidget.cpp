@@ -176,7 +176,9 @@ void AxesWidget::stepTurns()
             f.turning = false;
             f.item->setRotation(f.to);
         } else {
-            f.item->setRotation(f.from + (f.to - f.from) * double(t) / f.durationMs);
+            const double next = f.from + (f.to - f.from) * double(t) / f.durationMs;
+            if (std::fabs(next - f.item->rotation()) >= kSmallestStepDegrees)
+                f.item->setRotation(next);
             turning = true;
         }
     }

@@ -30,6 +30,9 @@ public:
     enum Figure { COURSE = 0, ROLL = 1, PITCH = 2 };
     // A turning figure moves once in this many milliseconds (25 frames a second).
     static constexpr int kFrameMs = 40;
+    // A turn's frame moving a figure less than this asks for no frame: at the
+    // figures' size it is under a pixel at their tips.
+    static constexpr double kSmallestStepDegrees = 0.25;
 
     explicit AxesWidget(QWidget* parent = nullptr);
     ~AxesWidget() override;

@@ -16,11 +16,12 @@
 //                      [--display :N] [--offscreen]
 //   --seconds  measured seconds per rate (60)
 //   --warmup   seconds before measuring (15)
-//   --rates    epochs a second, one run each (1 and 40)
+//   --rates    epochs a second, one run each (1 and 40); 0: connected, the receiver quiet
 //   --display  use this running X server instead of starting one
 //   --offscreen  measure the offscreen platform (no X server)
 //   --still    the attitude holds still: what all but the turning figures cost
-// KAVEX_BENCH_PAINTS=1 in the environment lists the frames each widget paints.
+// KAVEX_BENCH_PAINTS=1 in the environment lists the frames each widget paints
+// and the timer events that wake the event loop, by owner.
 
 #include "app/displaycontainerwidget.h"
 #include "core/commandframe.h"
@@ -88,7 +89,7 @@ Options parse(const QStringList& arguments)
         } else if (a == QLatin1String("--rates") || a == QLatin1String("--rate")) {
             o.rates.clear();
             for (const QString& r : next.split(QLatin1Char(','), Qt::SkipEmptyParts))
-                if (r.toInt() > 0)
+                if (r.toInt() >= 0 && !r.trimmed().isEmpty())
                     o.rates.append(std::min(r.toInt(), 1000));
             ++i;
         } else if (a == QLatin1String("--display")) {
@@ -153,12 +154,29 @@ void setAttitude(QByteArray& payload, int epoch)
     }
 }
 
+// The receiver stands where the bundled sample's NMEA puts it and wanders by
+// centimetres: random coordinates would throw the map across the globe every
+// epoch, fetching a new set of tiles each time, which no receiver does.
+void setPosition(QByteArray& payload, int offset, int epoch)
+{
+    const double degrees[] = {48.117300 + 1e-7 * (epoch % 5), 11.516700 + 1e-7 * (epoch % 3)};
+    for (int i = 0; i < 2; ++i) {
+        quint64 bits;
+        std::memcpy(&bits, &degrees[i], sizeof bits);
+        qToLittleEndian(bits, payload.data() + offset + 8 * i);
+    }
+}
+
 QByteArray binaryRecords(QRandomGenerator& random, int epoch)
 {
     QByteArray out;
     for (auto record : epochRecords(random, kSatellites)) {
         if (record.first == 28) // yaw, pitch and roll in degrees
             setAttitude(record.second, epoch);
+        else if (record.first == 19) // latitude and longitude after the lead word
+            setPosition(record.second, 4, epoch);
+        else if (record.first == 24) // after the lead word and four statuses
+            setPosition(record.second, 8, epoch);
         out += FakeReceiver::frame(1, record.first, record.second);
     }
     return out;
@@ -192,6 +210,21 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::Timer || event->type() == QEvent::ZeroTimerEvent) {
+            // Who wakes the event loop: a timer's owner, a widget's sub-window.
+            QObject* owner = watched;
+            if (qobject_cast<QTimer*>(watched) && watched->parent())
+                owner = watched->parent();
+            QString where = QLatin1String(owner->metaObject()->className());
+            if (auto* widget = qobject_cast<QWidget*>(owner)) {
+                while (widget && !qobject_cast<QMdiSubWindow*>(widget))
+                    widget = widget->parentWidget();
+                if (widget)
+                    where = widget->windowTitle() + QStringLiteral(" / ") + where;
+            }
+            ++byWidget[QStringLiteral("timer ") + QLatin1String(watched->metaObject()->className())
+                       + QStringLiteral(" of ") + where];
+        }
         if (event->type() == QEvent::Paint) {
             ++frames;
             if (auto* widget = qobject_cast<QWidget*>(watched)) {
@@ -273,7 +306,8 @@ int runChild(int argc, char** argv)
         epochs.append(epoch);
     }
 
-    receiver.startStreaming(epochs, std::max(1, 1000 / rate));
+    if (rate > 0)
+        receiver.startStreaming(epochs, std::max(1, 1000 / rate));
     runFor(options.warmup * 1000);
 
     const QString xServer = QString::number(options.xServerPid);
@@ -312,7 +346,7 @@ int runChild(int argc, char** argv)
         for (auto it = allFrames.byWidget.cbegin(); it != allFrames.byWidget.cend(); ++it)
             list.append({it.value(), it.key()});
         std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-        for (int i = 0; i < list.size() && i < 25; ++i)
+        for (int i = 0; i < list.size() && i < 400; ++i)
             std::printf("    %6.1f frames a second  %s\n", list.at(i).first / wallSeconds, qPrintable(list.at(i).second));
     }
     std::fflush(stdout);

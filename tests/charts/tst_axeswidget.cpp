@@ -110,6 +110,7 @@ private slots:
     void deletedMidAnimation();
     void turnsPacedToFrames();
     void sameAngleAsksNoFrame();
+    void slowTurnMovesInVisibleSteps();
     void russianCatalogue();
 };
 
@@ -479,6 +480,33 @@ void TestAxesWidget::sameAngleAsksNoFrame()
     // A new angle does ask.
     rig.receiver.sendNavigationFrame(28, yprPayload(1.0, 2.0, 46.0));
     QVERIFY(waitUntil([&] { return frames.count > 0; }));
+}
+
+// A figure rocking by half a degree moves only in steps that show, not in
+// every frame of its turn, and still ends on each new angle.
+void TestAxesWidget::slowTurnMovesInVisibleSteps()
+{
+    AxesRig rig;
+    QVERIFY(rig.start());
+    const double start = rig.window.figureItem(AxesWidget::ROLL)->rotation();
+    int moves = 0;
+    QObject::connect(rig.window.figureItem(AxesWidget::ROLL), &QGraphicsObject::rotationChanged, &rig.window,
+                     [&] { ++moves; });
+    QVector<double> samples;
+    QObject::connect(rig.controller.getSentenceHandler(), &SentenceHandler::setRoll, &rig.window,
+                     [&](NavDataValue<double> roll) { samples.append(roll.value); });
+    const auto frame = [](double roll) { return FakeReceiver::frame(1, 28, yprPayload(roll, 0.0, 90.0)); };
+    rig.receiver.startStreaming({frame(1.0), frame(1.5)}, 500);
+    QVERIFY(waitUntil([&] { return samples.size() >= 5; }, 10000));
+    rig.receiver.stopStreaming();
+    QVERIFY(waitUntil([&] { return rig.window.lastAngle(AxesWidget::ROLL) == samples.last() && rig.settled(); }));
+    QCOMPARE(rig.window.figureItem(AxesWidget::ROLL)->rotation(), samples.last());
+    // Each turn: a step for each smallest step it travels, and its last.
+    double travelled = 0;
+    for (int i = 0; i < samples.size(); ++i)
+        travelled += std::fabs(samples.at(i) - (i ? samples.at(i - 1) : start));
+    QVERIFY2(moves <= travelled / AxesWidget::kSmallestStepDegrees + samples.size(),
+             qPrintable(QStringLiteral("%1 moves for %2 turns").arg(moves).arg(samples.size())));
 }
 
 #include "tst_axeswidget.moc"

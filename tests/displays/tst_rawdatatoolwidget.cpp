@@ -493,25 +493,10 @@ void TestRawDataToolWidget::onlyRegularFilesAccepted()
 {
     QFETCH(QString, kind);
     QFETCH(bool, accepted);
-    const QString fifo = dir->filePath("fifo");
-    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    const QString existing = dir->filePath("existing");
-    {
-        QFile file(existing);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("old");
-    }
-    QVERIFY(QFile::link(existing, dir->filePath("link to existing")));
-    QVERIFY(QFile::link(fifo, dir->filePath("link to fifo")));
-    QVERIFY(QDir(dir->path()).mkdir("directory"));
-    int reader = -1;
-    if (kind == QLatin1String("fifo with reader")) {
-        reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        QVERIFY(reader >= 0);
-    }
-    const QString path = kind.startsWith('/') ? kind
-        : kind == QLatin1String("fifo with reader") ? fifo
-                                                      : dir->filePath(kind);
+    RecordingPaths paths(dir->path());
+    QVERIFY(paths.make());
+    const QString fifo = paths.fifo();
+    const QString path = paths.pathOf(kind);
     const QByteArray before = QFileInfo(path).isFile() ? readFile(path) : QByteArray();
 
     ModalBoxAnswerer boxes;
@@ -540,12 +525,7 @@ void TestRawDataToolWidget::onlyRegularFilesAccepted()
         QVERIFY(!boxes.waitForBoxes(2, 100));
         QVERIFY(isIdle());
     }
-    if (reader >= 0) {
-        char byte = 0;
-        // Nothing was written into the FIFO.
-        QCOMPARE(::read(reader, &byte, 1), ssize_t(0));
-        ::close(reader);
-    }
+    QVERIFY(paths.fifoUntouched());
 }
 
 void TestRawDataToolWidget::pathChangedAfterStart_data()

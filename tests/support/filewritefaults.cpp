@@ -1,11 +1,13 @@
 #include "support/filewritefaults.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <chrono>
 #include <csignal>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 FifoReleaser::FifoReleaser(const QString& path, int afterMs)
@@ -43,4 +45,45 @@ FileSizeLimit::~FileSizeLimit()
 {
     setrlimit(RLIMIT_FSIZE, &m_saved);
     std::signal(SIGXFSZ, m_previous);
+}
+
+RecordingPaths::~RecordingPaths()
+{
+    if (m_reader >= 0)
+        ::close(m_reader);
+}
+
+QString RecordingPaths::fifo() const { return QDir(m_dir).filePath("fifo"); }
+
+QString RecordingPaths::existing() const { return QDir(m_dir).filePath("existing"); }
+
+bool RecordingPaths::make()
+{
+    const QDir dir(m_dir);
+    if (mkfifo(QFile::encodeName(fifo()).constData(), 0600) != 0)
+        return false;
+    QFile file(existing());
+    if (!file.open(QIODevice::WriteOnly) || file.write("old") != 3)
+        return false;
+    file.close();
+    return QFile::link(existing(), dir.filePath("link to existing"))
+           && QFile::link(fifo(), dir.filePath("link to fifo")) && dir.mkdir("directory");
+}
+
+QString RecordingPaths::pathOf(const QString& kind)
+{
+    if (kind.startsWith('/'))
+        return kind;
+    if (kind == QLatin1String("fifo with reader")) {
+        if (m_reader < 0)
+            m_reader = ::open(QFile::encodeName(fifo()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        return fifo();
+    }
+    return QDir(m_dir).filePath(kind);
+}
+
+bool RecordingPaths::fifoUntouched()
+{
+    char byte = 0;
+    return m_reader < 0 || ::read(m_reader, &byte, 1) == 0;
 }

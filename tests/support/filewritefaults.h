@@ -30,6 +30,31 @@ private:
     std::thread m_thread;
 };
 
+// The paths a user may choose to record into, made in one folder: a regular
+// file "existing" holding "old", links to it and to a FIFO "fifo", a
+// "directory"; a kind starting with '/' is taken as it stands, and
+// "fifo with reader" is the FIFO with a reader end held open, which lets
+// a test check that nothing was written into it.
+class RecordingPaths
+{
+public:
+    explicit RecordingPaths(const QString& dir) : m_dir(dir) {}
+    ~RecordingPaths();
+    RecordingPaths(const RecordingPaths&) = delete;
+    RecordingPaths& operator=(const RecordingPaths&) = delete;
+
+    bool make();
+    QString fifo() const;
+    QString existing() const;
+    QString pathOf(const QString& kind);
+    // False when anything reached the FIFO's reader end.
+    bool fifoUntouched();
+
+private:
+    QString m_dir;
+    int m_reader = -1;
+};
+
 // Files grow no further than `bytes` while it lives; a write past the limit
 // fails instead of raising a signal.
 class FileSizeLimit

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "charts/plotview.h"
+#include "charts/skyview.h"
+#include "charts/snrview.h"
+#include "charts/trackview.h"
+
 #include <QApplication>
 #include <QColor>
 #include <QFont>
@@ -11,6 +16,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -23,6 +29,18 @@ inline void useFixedFont()
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(12);
     QApplication::setFont(font);
+}
+
+// One chart of each kind by name, for tables over all four: "sky", "snr", "track", else the plot.
+inline std::unique_ptr<CoordinateGridView> makeChart(const QString& kind)
+{
+    if (kind == QLatin1String("sky"))
+        return std::make_unique<SkyView>();
+    if (kind == QLatin1String("snr"))
+        return std::make_unique<SnrView>();
+    if (kind == QLatin1String("track"))
+        return std::make_unique<TrackView>();
+    return std::make_unique<PlotView>();
 }
 
 inline QImage picture(QWidget& widget)

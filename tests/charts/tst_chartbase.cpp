@@ -62,17 +62,6 @@ void sendPinch(QWidget& w, double scaleFactor, bool scaleChanged)
     QApplication::sendEvent(&w, &event);
 }
 
-std::unique_ptr<CoordinateGridView> makeChart(const QString& kind)
-{
-    if (kind == QLatin1String("sky"))
-        return std::make_unique<SkyView>();
-    if (kind == QLatin1String("snr"))
-        return std::make_unique<SnrView>();
-    if (kind == QLatin1String("track"))
-        return std::make_unique<TrackView>();
-    return std::make_unique<PlotView>();
-}
-
 SatelliteInfo satellite(int id, int elevation, int azimuth, int snr1, int snr2)
 {
     SatelliteInfo s;

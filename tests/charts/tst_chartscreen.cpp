@@ -29,17 +29,6 @@ SatelliteInfo satellite(int id, int elevation, int azimuth, int snr1)
     return s;
 }
 
-std::unique_ptr<CoordinateGridView> makeChart(const QString& kind)
-{
-    if (kind == QLatin1String("sky"))
-        return std::make_unique<SkyView>();
-    if (kind == QLatin1String("snr"))
-        return std::make_unique<SnrView>();
-    if (kind == QLatin1String("track"))
-        return std::make_unique<TrackView>();
-    return std::make_unique<PlotView>();
-}
-
 // The step-th change of data, each one visible.
 void feed(CoordinateGridView* chart, int step)
 {

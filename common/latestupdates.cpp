@@ -10,18 +10,16 @@ LatestUpdates::LatestUpdates(QObject* parent, int intervalMs) : QObject(parent),
 
 void LatestUpdates::post(int kind, std::function<void()> update)
 {
-    if (!timer.isActive() && (!sinceApplied.isValid() || sinceApplied.elapsed() >= interval)) {
-        sinceApplied.start();
-        update();
-        return;
-    }
     const auto same = std::find_if(pending.begin(), pending.end(),
                                    [kind](const auto& entry) { return entry.first == kind; });
     if (same != pending.end())
         pending.erase(same);
     pending.emplace_back(kind, std::move(update));
+    // After a quiet interval the batch goes out once the records read with
+    // this one have been posted too: one frame for all of them, not one for
+    // the first and another for the rest.
     if (!timer.isActive())
-        timer.start(std::max<qint64>(0, interval - sinceApplied.elapsed()));
+        timer.start(sinceApplied.isValid() ? std::max<qint64>(0, interval - sinceApplied.elapsed()) : 0);
 }
 
 void LatestUpdates::discard()

@@ -10,8 +10,8 @@
 
 // Brings a fast receiver stream to a window at a pace the eye can follow.
 // Of each kind of update only the newest is kept; what is kept is applied
-// together, at once when the last batch is older than the interval, else when
-// the interval ends. Updates that must all be seen (points of a track, lines
+// together, as soon as the event loop is back when the last batch is older
+// than the interval, else when the interval ends. Updates that must all be seen (points of a track, lines
 // of a log) do not belong here.
 class LatestUpdates : public QObject
 {

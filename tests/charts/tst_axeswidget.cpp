@@ -351,11 +351,12 @@ void TestAxesWidget::controllerReplaced()
     QVERIFY(rig.start());
     rig.window.setController(nullptr);
     emit rig.controller.getSentenceHandler()->setYaw(NavDataValue<double>(77.0));
+    QTest::qWait(50);
     QCOMPARE(rig.window.lastAngle(AxesWidget::COURSE), 0.0);
     rig.window.setController(&rig.controller);
     rig.window.setController(&rig.controller);
     emit rig.controller.getSentenceHandler()->setYaw(NavDataValue<double>(77.0));
-    QCOMPARE(rig.window.lastAngle(AxesWidget::COURSE), 77.0);
+    QTRY_COMPARE(rig.window.lastAngle(AxesWidget::COURSE), 77.0);
     {
         // A controller deleted before the window leaves nothing behind.
         auto* other = new Controller;
@@ -392,7 +393,7 @@ void TestAxesWidget::deletedMidAnimation()
     QTest::qWait(300); // the first sample animates for most of the time since the window was built
     emit rig.controller.getSentenceHandler()->setYaw(NavDataValue<double>(90.0));
     emit rig.controller.getSentenceHandler()->setRoll(NavDataValue<double>(20.0));
-    QVERIFY(window->isAnimating(AxesWidget::COURSE));
+    QTRY_VERIFY(window->isAnimating(AxesWidget::COURSE));
     QPointer<AxesWidget> guard(window);
     delete window;
     QTest::qWait(400);

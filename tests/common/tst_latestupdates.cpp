@@ -31,7 +31,8 @@ class TestLatestUpdates : public QObject
 {
     Q_OBJECT
 private slots:
-    void firstUpdateAppliesAtOnce();
+    void firstUpdateAppliesOnTheNextPass();
+    void recordsReadTogetherGoOutTogether();
     void burstKeepsTheNewestOfEachKindInStreamOrder();
     void fastStreamIsAppliedAtThePace();
     void discardDropsWhatWaits();
@@ -39,14 +40,43 @@ private slots:
     void receiverGoneWithUpdatesWaiting();
 };
 
-void TestLatestUpdates::firstUpdateAppliesAtOnce()
+void TestLatestUpdates::firstUpdateAppliesOnTheNextPass()
 {
     QObject owner;
     LatestUpdates updates(&owner, kInterval);
     QStringList log;
     updates.post(1, [&] { log << "a1"; });
+    QVERIFY(log.isEmpty()); // the records read with it may still come
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(waitUntil([&] { return !log.isEmpty(); }));
+    QVERIFY2(clock.elapsed() < kInterval / 2, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(log, QStringList{"a1"});
     QVERIFY(!updates.isPending());
+}
+
+// What one read of the link brings (several records posted before the event
+// loop runs again) is applied in one batch, however long the window was quiet.
+void TestLatestUpdates::recordsReadTogetherGoOutTogether()
+{
+    QObject owner;
+    LatestUpdates updates(&owner, kInterval);
+    QStringList log;
+    const int a = updates.newKind();
+    const int b = updates.newKind();
+    QElapsedTimer clock;
+    clock.start();
+    updates.post(a, [&] { log << "a1"; });
+    updates.post(b, [&] { log << QStringLiteral("b1 with a1: %1").arg(int(log == QStringList{"a1"})); });
+    QVERIFY(waitUntil([&] { return !updates.isPending(); }));
+    QVERIFY2(clock.elapsed() < kInterval / 2, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(log, (QStringList{"a1", "b1 with a1: 1"}));
+    // The next read within the interval waits for the interval's end.
+    clock.start();
+    updates.post(a, [&] { log << "a2"; });
+    QVERIFY(waitUntil([&] { return !updates.isPending(); }));
+    QVERIFY2(clock.elapsed() >= kInterval - 20, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(log.last(), QStringLiteral("a2"));
 }
 
 void TestLatestUpdates::burstKeepsTheNewestOfEachKindInStreamOrder()
@@ -58,14 +88,15 @@ void TestLatestUpdates::burstKeepsTheNewestOfEachKindInStreamOrder()
     const int b = updates.newKind();
     QVERIFY(a != b);
     updates.post(a, [&] { log << "a1"; });
+    updates.post(a, [&] { log << "a1"; });
     updates.post(a, [&] { log << "a2"; });
     updates.post(b, [&] { log << "b1"; });
     updates.post(a, [&] { log << "a3"; });
-    QCOMPARE(log, QStringList{"a1"});
+    QVERIFY(log.isEmpty());
     QVERIFY(updates.isPending());
     // a3 came after b1: when both write one field, the field ends as the stream left it.
     QVERIFY(waitUntil([&] { return !updates.isPending(); }));
-    QCOMPARE(log, (QStringList{"a1", "b1", "a3"}));
+    QCOMPARE(log, (QStringList{"b1", "a3"}));
 }
 
 void TestLatestUpdates::fastStreamIsAppliedAtThePace()
@@ -103,13 +134,18 @@ void TestLatestUpdates::discardDropsWhatWaits()
     LatestUpdates updates(&owner, kInterval);
     QStringList log;
     updates.post(0, [&] { log << "shown"; });
+    QVERIFY(waitUntil([&] { return !updates.isPending(); }));
     updates.post(0, [&] { log << "stale"; });
     updates.discard();
     QVERIFY(!updates.isPending());
     QTest::qWait(2 * kInterval);
     QCOMPARE(log, QStringList{"shown"});
-    // The pace is kept: a quiet interval later the next update shows at once.
+    // The pace is kept: a quiet interval later the next update shows on the next pass.
     updates.post(0, [&] { log << "next"; });
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(waitUntil([&] { return log.size() == 2; }));
+    QVERIFY2(clock.elapsed() < kInterval / 2, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(log, (QStringList{"shown", "next"}));
 }
 
@@ -120,6 +156,7 @@ void TestLatestUpdates::connectedSignalReachesTheSlotWithItsNewestArguments()
     auto* updates = new LatestUpdates(&sink, kInterval);
     updates->connectLatest(&source, &Source::value, &sink, &Sink::show);
     emit source.value(1, QStringLiteral("one"));
+    QVERIFY(waitUntil([&] { return !sink.shown.isEmpty(); }));
     QCOMPARE(sink.shown, QStringList{"1 one"});
     {
         // The arguments are copied: the sender's objects may be gone when the slot runs.

@@ -407,7 +407,7 @@ void TestCoordinatesWidget::secondControllerReplacesTheFirst()
     QVERIFY(send(17, vectorPayload(1, 2, 3, 4)));
     QCOMPARE(field("editReceiverCoord_ECEF_x")->text(), QString());
     emit other.getSentenceHandler()->setTotalSA(NavDataValue<int>(5));
-    QCOMPARE(field("editTotalSA")->text(), QString("5"));
+    QTRY_COMPARE(field("editTotalSA")->text(), QString("5"));
 }
 
 QTEST_MAIN(TestCoordinatesWidget)

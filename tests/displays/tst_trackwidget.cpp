@@ -210,7 +210,7 @@ void TestTrackWidget::firstReferenceOnlyShown()
     TrackWidget fresh;
     Model model;
     fresh.setModel(&model); // takes the Model's mean as its first reference
-    QCOMPARE(fresh.findChild<QLineEdit*>("editRefAlt")->text(), QString("0.0000 m."));
+    QTRY_COMPARE(fresh.findChild<QLineEdit*>("editRefAlt")->text(), QString("0.0000 m."));
     model.setReceiverCoordinates(GeoCoordinate(0.9, 0.6, 100.0));
     QTRY_COMPARE(fresh.findChild<QLineEdit*>("editRefAlt")->text(), QString("100.0000 m."));
 }

@@ -368,17 +368,30 @@ void CornerTextGrItem::setValue(const QString& in_value)
 
 void CornerTextGrItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget* widget)
 {
+    // A turning figure repaints the caption in most of its frames: the text is
+    // measured and laid out only when it, the font or the view changes.
     const QString text = QLatin1Char(' ') + caption + value;
-    painter->setPen(QPen(Qt::black));
-    const QFontMetrics metrics = painter->fontMetrics();
-    const QRectF b = metrics.boundingRect(text);
     const QSize size = viewSize(painter, widget);
-    const double x = metrics.horizontalAdvance(QLatin1Char(' ')) + (-size.width()) / 2.0;
-    const double y = size.height() / 2.0 - b.height() * 1.3;
-    const QRectF r(x, y, b.width(), b.height());
-    if (r != textRect) {
-        prepareGeometryChange();
-        textRect = r;
+    const QString fontKey = painter->font().key();
+    if (text != laidOutText || fontKey != laidOutFont || size != laidOutSize) {
+        const QFontMetrics metrics = painter->fontMetrics();
+        const QRectF b = metrics.boundingRect(text);
+        const double x = metrics.horizontalAdvance(QLatin1Char(' ')) + (-size.width()) / 2.0;
+        const double y = size.height() / 2.0 - b.height() * 1.3;
+        const QRectF r(x, y, b.width(), b.height());
+        if (r != textRect) {
+            prepareGeometryChange();
+            textRect = r;
+        }
+        staticText.setText(text);
+        staticText.prepare(QTransform(), painter->font());
+        // Centred in its rectangle, as drawText with Qt::AlignCenter places it.
+        const QSizeF s = staticText.size();
+        textOffset = QPointF((r.width() - s.width()) / 2, (r.height() - s.height()) / 2);
+        laidOutText = text;
+        laidOutFont = fontKey;
+        laidOutSize = size;
     }
-    painter->drawText(textRect, Qt::AlignCenter, text);
+    painter->setPen(QPen(Qt::black));
+    painter->drawStaticText(textRect.topLeft() + textOffset, staticText);
 }

@@ -5,6 +5,7 @@
 #include <QGraphicsTextItem>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QStaticText>
 
 // Passive pictures of the course, attitude and base line windows. Each sizes
 // itself on every paint from the view it is painted into, so the pictures
@@ -147,4 +148,9 @@ private:
     QString value;
     QString caption;
     QRectF textRect;
+    QStaticText staticText;
+    QPointF textOffset;
+    QString laidOutText;
+    QString laidOutFont;
+    QSize laidOutSize;
 };

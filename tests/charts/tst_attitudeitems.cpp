@@ -61,6 +61,7 @@ private slots:
     void figuresTurnAboutDrawnCentre();
     void arrowTipTruncated();
     void captionInCorner();
+    void captionLooksAsPlainTextAndFollowsItsValue();
     void renderWithoutView();
 };
 
@@ -174,6 +175,48 @@ void TestAttitudeItems::captionInCorner()
     v.paint();
     QCOMPARE(item->textRectangle().width(), double(fm.boundingRect(QStringLiteral(" ")).width()));
     delete item;
+}
+
+// The caption's text, laid out once, is drawn where and as the plain text
+// would be, and a new value is drawn, not the one laid out before.
+void TestAttitudeItems::captionLooksAsPlainTextAndFollowsItsValue()
+{
+    QGraphicsScene scene;
+    CornerTextGrItem caption;
+    caption.setCaption(QStringLiteral("Course: "));
+    scene.addItem(&caption);
+    const auto render = [&scene] {
+        QImage image(300, 200, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        scene.render(&painter, QRectF(0, 0, 300, 200), QRectF(-150, -100, 300, 200));
+        return image;
+    };
+    const auto plain = [&caption](const QString& text) {
+        QImage image(300, 200, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.translate(150, 100);
+        painter.setPen(Qt::black);
+        painter.drawText(caption.textRectangle(), Qt::AlignCenter, text);
+        return image;
+    };
+    for (const QString& value : {QStringLiteral("12.500"), QStringLiteral("12.500"), QStringLiteral("-179.875")}) {
+        caption.setValue(value);
+        const QImage drawn = render();
+        const QImage expected = plain(QStringLiteral(" Course: ") + value);
+        // Glyph edges may be shaded a little differently; no pixel turns from ink to paper.
+        int inked = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                const int a = qGray(drawn.pixel(x, y));
+                const int b = qGray(expected.pixel(x, y));
+                inked += b < 128;
+                QVERIFY2(std::abs(a - b) < 128, qPrintable(QStringLiteral("%1,%2: %3 against %4").arg(x).arg(y).arg(a).arg(b)));
+            }
+        QVERIFY(inked > 50);
+    }
+    scene.removeItem(&caption);
 }
 
 // QGraphicsScene::render() hands the items no widget: they take the image's size.

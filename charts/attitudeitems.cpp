@@ -259,7 +259,7 @@ QRectF CrossBackgroundGrItem::paintDial(QPainter* painter, QWidget* widget)
                             .arg(fraction.x(), 0, 'g', 17)
                             .arg(fraction.y(), 0, 'g', 17)
                             .arg(ratio)
-                            .arg(painter->font().key())
+                            .arg(chartmath::fontKey(painter->font()))
                             .arg(under.rgba())
         + pictureKey();
     if (key != pictureFor) {
@@ -372,7 +372,7 @@ void CornerTextGrItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
     // measured and laid out only when it, the font or the view changes.
     const QString text = QLatin1Char(' ') + caption + value;
     const QSize size = viewSize(painter, widget);
-    const QString fontKey = painter->font().key();
+    const QString fontKey = chartmath::fontKey(painter->font());
     if (text != laidOutText || fontKey != laidOutFont || size != laidOutSize) {
         const QFontMetrics metrics = painter->fontMetrics();
         const QRectF b = metrics.boundingRect(text);

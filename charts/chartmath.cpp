@@ -21,3 +21,23 @@ QColor qualityColor(short quality)
 }
 
 } // namespace chartmath
+
+const QString& chartmath::fontKey(const QFont& font)
+{
+    // The few fonts the charts draw with, replaced in turn.
+    struct Entry
+    {
+        QFont font;
+        QString key;
+    };
+    static Entry recent[4];
+    static int next = 0;
+    for (const Entry& e : recent)
+        if (!e.key.isEmpty() && e.font == font)
+            return e.key;
+    Entry& e = recent[next];
+    next = (next + 1) % 4;
+    e.font = font;
+    e.key = font.key();
+    return e.key;
+}

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
+#include <QString>
 
 #include <cmath>
 
@@ -23,5 +25,9 @@ inline int toPixelInt(double v)
 
 // Colour of a point by its solution-quality code; black for any other code.
 QColor qualityColor(short quality);
+
+// QFont::key() of the font: the charts key their caches by it many times a
+// frame, and building it each time costs more than the drawing it saves.
+const QString& fontKey(const QFont& font);
 
 } // namespace chartmath

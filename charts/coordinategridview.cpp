@@ -93,7 +93,7 @@ QFontMetrics CoordinateGridView::metricsOf(QPainter* painter) const
 CoordinateGridView::Measure CoordinateGridView::measured(QPainter* painter, const QString& text) const
 {
     const QFont font = painter ? painter->font() : this->font();
-    const QString key = font.key() + QLatin1Char('\n') + text;
+    const QString key = chartmath::fontKey(font) + QLatin1Char('\n') + text;
     auto it = m_measures.constFind(key);
     if (it == m_measures.constEnd()) {
         if (m_measures.size() >= 4096)
@@ -256,9 +256,8 @@ void CoordinateGridView::drawYGrid(QPainter* painter)
             if (sign > 0 ? !(y < tl.y()) : !(y > br.y()))
                 break;
             const double py = yToPixel(painter, y);
-            painter->setPen(gridPen);
             const int iy = chartmath::toPixelInt(py);
-            painter->drawLine(left, iy, right, iy);
+            sprites.drawLine(painter, gridPen, left, iy, right, iy);
             drawYLabel(painter, y, py);
         }
     }
@@ -279,9 +278,8 @@ void CoordinateGridView::drawXGrid(QPainter* painter)
             if (sign > 0 ? !(x < br.x()) : !(x > tl.x()))
                 break;
             const double px = xToPixel(painter, x);
-            painter->setPen(gridPen);
             const int ix = chartmath::toPixelInt(px);
-            painter->drawLine(ix, top, ix, bottom);
+            sprites.drawLine(painter, gridPen, ix, top, ix, bottom);
             drawXLabel(painter, x, px);
         }
     }

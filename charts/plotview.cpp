@@ -154,9 +154,8 @@ void PlotView::drawXGrid(QPainter* painter)
     double t = unwrapTime(left + step - std::fmod(left, step));
     for (int k = 0; k < kMaxGridLines && t < right; ++k, t += step) {
         const double px = xToPixel(painter, t);
-        painter->setPen(gridPen);
         const int ix = chartmath::toPixelInt(px);
-        painter->drawLine(ix, r.top(), ix, r.bottom());
+        sprites.drawLine(painter, gridPen, ix, r.top(), ix, r.bottom());
         drawTimeLabel(painter, wrapDay(t), px);
     }
 }
@@ -251,16 +250,36 @@ void PlotView::drawData(QPainter* painter)
         c.radius = pointRadius;
         colours[q] = sprites.circle(c, painter->device());
     }
+    // Every dot is the same opaque disc, so a later dot on the same whole
+    // pixel covers an earlier one exactly: newest first, each pixel's last
+    // dot is kept, and they are drawn oldest first as before. A receiver
+    // standing still puts most of its dots on a few pixels.
     const int last = points.size() - 1;
-    for (int i = 0; i < last; ++i) {
+    const int w = width();
+    const int h = height();
+    std::vector<bool>& taken = takenPixels;
+    taken.assign(size_t(std::max(0, w)) * size_t(std::max(0, h)), false);
+    auto& dots = dotsToDraw;
+    dots.clear();
+    for (int i = last - 1; i >= 0; --i) {
         const Point& p = points.at(i);
         if (!(p.first.x() > left))
             continue;
         const double t = right - wrapDay(right - p.first.x());
+        const QPointF centre(sx * (t - left), oy - sy * p.first.y());
+        const double x = std::round(centre.x());
+        const double y = std::round(centre.y());
+        if (x >= 0 && y >= 0 && x < w && y < h) {
+            const size_t at = size_t(y) * size_t(w) + size_t(x);
+            if (taken[at])
+                continue;
+            taken[at] = true;
+        }
         const short q = p.second;
-        SpriteCache::drawCentred(painter, colours[q >= 0 && q < kQualityColours - 1 ? q : kQualityColours - 1], half,
-                                 QPointF(sx * (t - left), oy - sy * p.first.y()));
+        dots.push_back({centre, q >= 0 && q < kQualityColours - 1 ? q : kQualityColours - 1});
     }
+    for (auto dot = dots.crbegin(); dot != dots.crend(); ++dot)
+        SpriteCache::drawCentred(painter, colours[dot->second], half, dot->first);
     const Point& newest = points.last();
     if (newest.first.x() > left)
         drawPoint(painter, QPointF(xToPixel(painter, unwrapTime(newest.first.x())), yToPixel(painter, newest.first.y())),

@@ -5,6 +5,9 @@
 #include <QPair>
 #include <QQueue>
 
+#include <utility>
+#include <vector>
+
 // One coordinate offset in metres against the time of day: a dot per position
 // in the colour of its solution quality, the newest in red. The time window
 // scrolls with each point, which stands a few pixels from the right edge; time
@@ -60,4 +63,9 @@ protected:
     int maxPoints = 5000;
     double pointRadius = 2.5;
     QQueue<Point> points;
+
+private:
+    // Kept between frames so that a frame allocates nothing.
+    std::vector<bool> takenPixels;
+    std::vector<std::pair<QPointF, int>> dotsToDraw;
 };

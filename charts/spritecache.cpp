@@ -1,5 +1,7 @@
 #include "charts/spritecache.h"
 
+#include "charts/chartmath.h"
+
 #include <QPaintDevice>
 #include <QPainter>
 
@@ -72,7 +74,7 @@ const QImage& SpriteCache::text(const QString& text, const QFont& font, const QC
                             .arg(box.height())
                             .arg(flags)
                             .arg(device ? device->devicePixelRatioF() : 1.0)
-                            .arg(font.key())
+                            .arg(chartmath::fontKey(font))
         + text;
     auto it = m_images.constFind(key);
     if (it != m_images.constEnd())
@@ -87,6 +89,53 @@ const QImage& SpriteCache::text(const QString& text, const QFont& font, const QC
         p.drawText(QRect(QPoint(0, 0), box), flags, text);
     }
     return *m_images.insert(key, image);
+}
+
+void SpriteCache::drawLine(QPainter* painter, const QPen& pen, int x1, int y1, int x2, int y2)
+{
+    // Longer strips than this would cost more memory than they save time.
+    constexpr int kMaxLength = 8192;
+    const bool horizontal = y1 == y2 && x1 <= x2;
+    const bool vertical = x1 == x2 && y1 <= y2;
+    const int length = horizontal ? x2 - x1 : y2 - y1;
+    const QPaintDevice* device = painter->device();
+    painter->setPen(pen); // what is drawn next finds the painter as drawLine leaves it
+    // The painter clips a line starting off the device and may then start its
+    // dashes elsewhere: such lines are drawn directly.
+    if (!(horizontal || vertical) || x1 < 0 || y1 < 0 || length > kMaxLength || !pen.isCosmetic() || pen.widthF() > 1
+        || pen.style() == Qt::CustomDashLine || pen.brush().style() != Qt::SolidPattern
+        || painter->worldTransform().type() != QTransform::TxNone || !device || device->devicePixelRatioF() != 1.0
+        || painter->testRenderHint(QPainter::Antialiasing)) {
+        painter->drawLine(x1, y1, x2, y2);
+        return;
+    }
+    const QString key = QStringLiteral("l%1|%2|%3|%4|%5|%6|%7")
+                            .arg(pen.color().rgba())
+                            .arg(int(pen.style()))
+                            .arg(int(pen.capStyle()))
+                            .arg(pen.widthF())
+                            .arg(pen.dashOffset())
+                            .arg(length)
+                            .arg(horizontal);
+    auto it = m_images.constFind(key);
+    if (it == m_images.constEnd()) {
+        if (m_images.size() >= kMaxSprites)
+            m_images.clear();
+        // One pixel of room on every side: the pen may touch the end pixels' neighbours.
+        const QSize size = horizontal ? QSize(length + 3, 3) : QSize(3, length + 3);
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            p.setPen(pen);
+            if (horizontal)
+                p.drawLine(1, 1, length + 1, 1);
+            else
+                p.drawLine(1, 1, 1, length + 1);
+        }
+        it = m_images.insert(key, image);
+    }
+    painter->drawImage(QPoint(x1 - 1, y1 - 1), *it);
 }
 
 void SpriteCache::drawCentred(QPainter* painter, const QImage& sprite, int half, const QPointF& centre)

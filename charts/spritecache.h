@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QHash>
 #include <QImage>
+#include <QPen>
 #include <QRect>
 #include <QString>
 
@@ -34,6 +35,13 @@ public:
     // The text drawn with the flags into a transparent box of the given size.
     const QImage& text(const QString& text, const QFont& font, const QColor& color, const QSize& box,
                        int flags, const QPaintDevice* device);
+
+    // Draws the horizontal or vertical line from (x1, y1) to (x2, y2) with the
+    // pen as painter->drawLine would. A dashed cosmetic pen is costly to draw
+    // pixel by pixel, so the line is drawn once into a strip and copied after;
+    // lines the strip cannot stand for (slanted, very long, a transformed or
+    // scaled painter) are drawn directly.
+    void drawLine(QPainter* painter, const QPen& pen, int x1, int y1, int x2, int y2);
 
     // Copies the circle centred on the point (rounded to whole pixels).
     static void drawCentred(QPainter* painter, const QImage& sprite, int half, const QPointF& centre);

@@ -1,5 +1,6 @@
 // The time plot: the scrolling window, times and values that must neither hang
 // nor poison it, midnight, the time grid and its labels, and zoom.
+#include "charts/chartmath.h"
 #include "charts/plotview.h"
 
 #include "chartcheck.h"
@@ -32,6 +33,8 @@ private slots:
     void zoomAndScale();
     void storeIsBounded();
     void newestDotRed();
+    void laterDotOnTheSamePixelShows_data();
+    void laterDotOnTheSamePixelShows();
 };
 
 void TestPlotView::windowScrolls()
@@ -241,6 +244,33 @@ void TestPlotView::newestDotRed()
     const int y = (200 - 1) / 2 - 1;
     QCOMPARE(image.pixelColor(int(ppu * (1013 - view.visibleTopLeft().x())) + 1, y), QColor(Qt::red));
     QCOMPARE(image.pixelColor(int(ppu * (1005 - view.visibleTopLeft().x())) + 1, y), QColor(Qt::cyan));
+}
+
+void TestPlotView::laterDotOnTheSamePixelShows_data()
+{
+    QTest::addColumn<QVector<short>>("qualities"); // of dots at one place, oldest first
+    QTest::newRow("two") << QVector<short>{1, 2};
+    QTest::newRow("two the other way") << QVector<short>{2, 1};
+    QTest::newRow("many") << QVector<short>{4, 1, 2, 4, 5, 1, 3};
+}
+
+// Dots on one pixel are drawn oldest first: the newest of them is the one seen,
+// and a dot a pixel beside them still shows its edge.
+void TestPlotView::laterDotOnTheSamePixelShows()
+{
+    QFETCH(QVector<short>, qualities);
+    PlotView view;
+    view.resize(600, 200);
+    view.addPoint(999.75, 0.0, 3); // two pixels left of the others, older
+    for (int i = 0; i < qualities.size(); ++i)
+        view.addPoint(1000.25 + i * 0.001, 0.0, qualities.at(i));
+    view.addPoint(1013, 0.0, 1); // the newest, red, elsewhere
+    const QImage image = picture(view);
+    const double ppu = 600 / 150.0;
+    const int y = (200 - 1) / 2 - 1;
+    const int x = int(ppu * (1000.25 - view.visibleTopLeft().x())) + 1;
+    QCOMPARE(image.pixelColor(x, y), chartmath::qualityColor(qualities.last()));
+    QCOMPARE(image.pixelColor(x - 6, y), chartmath::qualityColor(3));
 }
 
 QTEST_MAIN(TestPlotView)

@@ -9,6 +9,7 @@
 #include <QGraphicsScene>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -132,6 +133,13 @@ int AxesWidget::animationDuration(qint64 sinceLastSampleMs)
     return int(std::min<qint64>(duration, 800));
 }
 
+double AxesWidget::visibleStepDegrees(double tipRadius)
+{
+    if (!(tipRadius > 0) || !std::isfinite(tipRadius))
+        return kSmallestStepDegrees;
+    return std::max(kSmallestStepDegrees, 180.0 / M_PI / tipRadius);
+}
+
 template<class T>
 void AxesWidget::setItemActive(T* item, bool active)
 {
@@ -177,7 +185,8 @@ void AxesWidget::stepTurns()
             f.item->setRotation(f.to);
         } else {
             const double next = f.from + (f.to - f.from) * double(t) / f.durationMs;
-            if (std::fabs(next - f.item->rotation()) >= kSmallestStepDegrees)
+            const QRectF r = f.item->boundingRect();
+            if (std::fabs(next - f.item->rotation()) >= visibleStepDegrees(std::hypot(r.width(), r.height()) / 2))
                 f.item->setRotation(next);
             turning = true;
         }

@@ -30,9 +30,12 @@ public:
     enum Figure { COURSE = 0, ROLL = 1, PITCH = 2 };
     // A turning figure moves once in this many milliseconds (25 frames a second).
     static constexpr int kFrameMs = 40;
-    // A turn's frame moving a figure less than this asks for no frame: at the
-    // figures' size it is under a pixel at their tips.
+    // A turn's frame moving a figure's tip less than a pixel asks for no
+    // frame; nor does one turning it less than this, however large it is.
     static constexpr double kSmallestStepDegrees = 0.25;
+    // The smallest turn worth a frame for a figure whose tip is this many
+    // pixels from its centre.
+    static double visibleStepDegrees(double tipRadius);
 
     explicit AxesWidget(QWidget* parent = nullptr);
     ~AxesWidget() override;

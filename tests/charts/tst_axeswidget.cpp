@@ -111,6 +111,8 @@ private slots:
     void turnsPacedToFrames();
     void sameAngleAsksNoFrame();
     void slowTurnMovesInVisibleSteps();
+    void visibleStep_data();
+    void visibleStep();
     void russianCatalogue();
 };
 
@@ -508,6 +510,30 @@ void TestAxesWidget::slowTurnMovesInVisibleSteps()
         travelled += std::fabs(samples.at(i) - (i ? samples.at(i - 1) : start));
     QVERIFY2(moves <= travelled / AxesWidget::kSmallestStepDegrees + samples.size(),
              qPrintable(QStringLiteral("%1 moves for %2 turns").arg(moves).arg(samples.size())));
+    // And a step for each pixel the figure's tip travels, at most.
+    const QRectF r = rig.window.figureItem(AxesWidget::ROLL)->boundingRect();
+    const double step = AxesWidget::visibleStepDegrees(std::hypot(r.width(), r.height()) / 2);
+    QVERIFY2(step > AxesWidget::kSmallestStepDegrees, qPrintable(QString::number(step)));
+    QVERIFY2(moves <= travelled / step + samples.size(),
+             qPrintable(QStringLiteral("%1 moves for %2 turns, %3 degrees a pixel").arg(moves).arg(samples.size()).arg(step)));
+}
+
+void TestAxesWidget::visibleStep_data()
+{
+    QTest::addColumn<double>("tipRadius");
+    QTest::addColumn<double>("degrees");
+    QTest::newRow("large figure: the floor") << 400.0 << AxesWidget::kSmallestStepDegrees;
+    QTest::newRow("a pixel at 100 px") << 100.0 << 0.5729577951308232;
+    QTest::newRow("a pixel at 20 px") << 20.0 << 2.864788975654116;
+    QTest::newRow("not drawn yet") << 0.0 << AxesWidget::kSmallestStepDegrees;
+    QTest::newRow("not a number") << std::nan("") << AxesWidget::kSmallestStepDegrees;
+}
+
+void TestAxesWidget::visibleStep()
+{
+    QFETCH(double, tipRadius);
+    QFETCH(double, degrees);
+    QCOMPARE(AxesWidget::visibleStepDegrees(tipRadius), degrees);
 }
 
 #include "tst_axeswidget.moc"

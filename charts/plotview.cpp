@@ -196,8 +196,7 @@ void PlotView::drawYAxis(QPainter* painter)
 {
     const double py = yToPixel(painter, 0);
     const int iy = chartmath::toPixelInt(py);
-    painter->setPen(QPen(QColor(Qt::lightGray), 1, Qt::SolidLine));
-    painter->drawLine(rect().left(), iy, rect().right(), iy);
+    sprites.drawLine(painter, QPen(QColor(Qt::lightGray), 1, Qt::SolidLine), rect().left(), iy, rect().right(), iy);
     drawYLabel(painter, 0, py);
 }
 

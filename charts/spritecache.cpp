@@ -102,7 +102,7 @@ void SpriteCache::drawLine(QPainter* painter, const QPen& pen, int x1, int y1, i
     painter->setPen(pen); // what is drawn next finds the painter as drawLine leaves it
     // The painter clips a line starting off the device and may then start its
     // dashes elsewhere: such lines are drawn directly.
-    if (!(horizontal || vertical) || x1 < 0 || y1 < 0 || length > kMaxLength || !pen.isCosmetic() || pen.widthF() > 1
+    if (!(horizontal || vertical) || x1 < 0 || y1 < 0 || length > kMaxLength || pen.widthF() > 1
         || pen.style() == Qt::CustomDashLine || pen.brush().style() != Qt::SolidPattern
         || painter->worldTransform().type() != QTransform::TxNone || !device || device->devicePixelRatioF() != 1.0
         || painter->testRenderHint(QPainter::Antialiasing)) {

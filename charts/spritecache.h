@@ -37,7 +37,7 @@ public:
                        int flags, const QPaintDevice* device);
 
     // Draws the horizontal or vertical line from (x1, y1) to (x2, y2) with the
-    // pen as painter->drawLine would. A dashed cosmetic pen is costly to draw
+    // pen as painter->drawLine would. Thin pens are costly to draw, dashed ones
     // pixel by pixel, so the line is drawn once into a strip and copied after;
     // lines the strip cannot stand for (slanted, very long, a transformed or
     // scaled painter) are drawn directly.

@@ -59,6 +59,10 @@ void TestSpriteCache::lineAsThePainterDrawsIt_data()
     QTest::newRow("dotted") << QPen(QColor(Qt::darkGray), 0, Qt::DotLine) << QLine(3, 77, 180, 77) << false;
     QTest::newRow("dash dot") << QPen(QColor(Qt::blue), 0, Qt::DashDotLine) << QLine(60, 2, 60, 140) << false;
     QTest::newRow("solid") << QPen(QColor(Qt::black), 0, Qt::SolidLine) << QLine(1, 100, 199, 100) << false;
+    QTest::newRow("one pixel wide") << QPen(QColor(Qt::lightGray), 1, Qt::SolidLine) << QLine(0, 75, 199, 75) << false;
+    QTest::newRow("one pixel wide, vertical") << QPen(QColor(Qt::darkGray), 1, Qt::SolidLine) << QLine(9, 3, 9, 149)
+                                              << false;
+    QTest::newRow("half a pixel wide") << QPen(QColor(Qt::black), 0.5, Qt::DashLine) << QLine(2, 45, 150, 45) << false;
     QPen flat = dashed;
     flat.setCapStyle(Qt::FlatCap);
     QTest::newRow("flat cap") << flat << QLine(10, 60, 101, 60) << false;

@@ -83,12 +83,20 @@ void appendLines(QPlainTextEdit* view, const QStringList& lines, bool& empty)
         cursor.removeSelectedText();
     }
     cursor.setPosition(document->characterCount() - 1);
+    // One insert for all lines: the document splits it into blocks at the
+    // line feeds at less cost than an insert per line.
+    QString text;
+    int size = lines.size() - first;
+    for (int i = first; i < lines.size(); ++i)
+        size += lines.at(i).size();
+    text.reserve(size);
     for (int i = first; i < lines.size(); ++i) {
-        if (!empty)
-            cursor.insertBlock();
-        cursor.insertText(lines.at(i));
-        empty = false;
+        if (!empty || i > first)
+            text += QLatin1Char('\n');
+        text += lines.at(i);
     }
+    cursor.insertText(text);
+    empty = false;
     cursor.endEditBlock();
 }
 

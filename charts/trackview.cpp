@@ -198,11 +198,30 @@ void TrackView::updateCache(QPainter* painter, const Mapping& m)
         cp.setClipping(false);
         m_damage.clear();
     }
-    for (int i = m_cachedCount; i < older; ++i) {
+    // Every dot is the same opaque disc, so a newer dot on the same whole
+    // pixel covers an older one exactly: of the dots to add, each pixel's
+    // newest is kept and they are drawn oldest first. A receiver standing
+    // still puts most of its dots on a few pixels, and a moving reference
+    // redraws them all in every frame.
+    const int w = m.size.width();
+    const int h = m.size.height();
+    m_takenPixels.assign(size_t(std::max(0, w)) * size_t(std::max(0, h)), false);
+    m_dotsToDraw.clear();
+    for (int i = older - 1; i >= m_cachedCount; --i) {
         const Point& p = points.at(i);
-        if (visible(m, p.first))
-            drawDot(&cp, m, p.first, sprite(p.second));
+        if (!visible(m, p.first))
+            continue;
+        const QPoint at = dotRect(m, p.first).topLeft();
+        if (at.x() >= 0 && at.y() >= 0 && at.x() < w && at.y() < h) {
+            const size_t pixel = size_t(at.y()) * size_t(w) + size_t(at.x());
+            if (m_takenPixels[pixel])
+                continue;
+            m_takenPixels[pixel] = true;
+        }
+        m_dotsToDraw.push_back(i);
     }
+    for (auto i = m_dotsToDraw.crbegin(); i != m_dotsToDraw.crend(); ++i)
+        drawDot(&cp, m, points.at(*i).first, sprite(points.at(*i).second));
     m_cachedCount = older;
 }
 

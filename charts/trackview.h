@@ -6,6 +6,8 @@
 #include <QQueue>
 #include <QVector>
 
+#include <vector>
+
 // Plan view of the track: east and north offsets from the reference in metres,
 // a dot per position in the colour of its solution quality, the newest in red;
 // arrowed axes through the reference, labelled grid, direction letters and the
@@ -79,4 +81,7 @@ private:
     bool m_cacheValid = false;
     int m_cachedCount = 0;  // the oldest points of the queue already in the image
     QVector<QRect> m_damage; // where dropped dots were, to be drawn again
+    // Kept between frames so that a frame allocates nothing.
+    std::vector<bool> m_takenPixels;
+    std::vector<int> m_dotsToDraw;
 };

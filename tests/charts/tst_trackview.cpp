@@ -1,6 +1,7 @@
 // The track chart: the bounded store, the red newest dot, points that must not
 // poison it, zoom, and a picture drawn from the kept dots that equals one drawn
 // afresh.
+#include "charts/chartmath.h"
 #include "charts/trackview.h"
 
 #include "chartcheck.h"
@@ -31,6 +32,8 @@ private slots:
     void storeIsBounded();
     void zeroAndNegativeMaximum();
     void newestDotRed();
+    void laterDotOnTheSamePixelShows_data();
+    void laterDotOnTheSamePixelShows();
     void hostilePointsIgnored_data();
     void hostilePointsIgnored();
     void edgePointsNotDrawn();
@@ -95,6 +98,40 @@ void TestTrackView::newestDotRed()
     image = picture(view);
     QCOMPARE(image.pixelColor(first), QColor(Qt::green));
     QCOMPARE(image.pixelColor(view.pointPixel(QPointF(-0.23, -0.07)).toPoint()), QColor(Qt::red));
+}
+
+void TestTrackView::laterDotOnTheSamePixelShows_data()
+{
+    QTest::addColumn<QVector<short>>("qualities"); // of dots at one place, oldest first
+    QTest::addColumn<bool>("referenceMoved"); // all dots drawn again in one frame
+    QTest::newRow("two") << QVector<short>{1, 2} << false;
+    QTest::newRow("two the other way") << QVector<short>{2, 1} << false;
+    QTest::newRow("many") << QVector<short>{4, 1, 2, 4, 5, 1, 3} << false;
+    QTest::newRow("many, reference moved") << QVector<short>{4, 1, 2, 4, 5, 1, 3} << true;
+}
+
+// Dots on one pixel are drawn oldest first: the newest of them is the one
+// seen, and an older dot a few pixels beside them still shows its edge.
+void TestTrackView::laterDotOnTheSamePixelShows()
+{
+    QFETCH(QVector<short>, qualities);
+    QFETCH(bool, referenceMoved);
+    TrackView view;
+    view.resize(400, 300);
+    const QPointF place(0.13, 0.17); // off the grid lines, which are drawn over the dots
+    const QPointF beside(0.13 - 4 / 500.0, 0.17);
+    view.addPoint(beside.x(), beside.y(), 3);
+    picture(view);
+    for (short q : qualities)
+        view.addPoint(place.x() + 1e-6, place.y(), q);
+    view.addPoint(-0.23, -0.07, 4); // the newest, red, elsewhere
+    if (referenceMoved) {
+        view.shiftPoints(1e-9, 0);
+        view.shiftPoints(-1e-9, 0);
+    }
+    const QImage image = picture(view);
+    QCOMPARE(image.pixelColor(view.pointPixel(place).toPoint()), chartmath::qualityColor(qualities.last()));
+    QCOMPARE(image.pixelColor(view.pointPixel(beside).toPoint() - QPoint(2, 0)), chartmath::qualityColor(3));
 }
 
 void TestTrackView::hostilePointsIgnored_data()

@@ -21,7 +21,7 @@ class QPainter;
 // grid, and a frame painted by a fixed sequence of hooks that the charts fill.
 //
 // Painting stays cheap at high data rates: changes ask for a frame at most every
-// 100 ms, and what does not change between frames (grid, axes, labels, title,
+// 200 ms, the pace of the windows' fields, and what does not change between frames (grid, axes, labels, title,
 // legend) is drawn once into an overlay image that each frame copies.
 class CoordinateGridView : public QWidget
 {
@@ -117,7 +117,7 @@ protected:
     // unit of the sky view's and C/No chart's margins.
     int zeroWidth() const;
 
-    static constexpr int kFrameMs = 100;
+    static constexpr int kFrameMs = 200;
 
     QPointF topLeft{-5.0, 5.0};
     QPointF bottomRight{5.0, -5.0};

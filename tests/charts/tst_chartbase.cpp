@@ -262,7 +262,7 @@ void TestChartBase::repaintsCoalesced_data()
     QTest::newRow("plot") << "plot";
 }
 
-// Fed once per event-loop turn for a second, a chart paints no more than a frame per 100 ms.
+// Fed once per event-loop turn for a second, a chart paints no more than a frame per 200 ms.
 void TestChartBase::repaintsCoalesced()
 {
     QFETCH(QString, kind);
@@ -288,7 +288,7 @@ void TestChartBase::repaintsCoalesced()
     }
     const int painted = chart->paintCount() - before;
     QVERIFY2(n > 100, qPrintable(QString::number(n)));
-    QVERIFY2(painted >= 1 && painted <= 12, qPrintable(QStringLiteral("%1 frames").arg(painted)));
+    QVERIFY2(painted >= 1 && painted <= 7, qPrintable(QStringLiteral("%1 frames").arg(painted)));
 }
 
 void TestChartBase::tinyChartsGrab_data()

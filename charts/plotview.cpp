@@ -77,22 +77,30 @@ void PlotView::addPoint(double time, double value, short quality)
     topLeft.setX(right - kSpan);
     if (points.size() >= maxPoints && !points.isEmpty())
         points.dequeue();
-    points.enqueue(Point(QPointF(time, value), quality));
+    points.enqueue(Point(QPointF(time, value - shift), quality));
     scheduleRepaint();
+}
+
+QQueue<PlotView::Point> PlotView::pointList() const
+{
+    QQueue<Point> list = points;
+    for (Point& p : list)
+        p.first.ry() += shift;
+    return list;
 }
 
 void PlotView::shiftPoints(double delta)
 {
-    if (!std::isfinite(delta))
+    if (!std::isfinite(shift + delta))
         return;
-    for (Point& p : points)
-        p.first.ry() += delta;
+    shift += delta;
     scheduleRepaint();
 }
 
 void PlotView::clear()
 {
     points.clear();
+    shift = 0.0;
     scheduleRepaint();
 }
 
@@ -265,7 +273,7 @@ void PlotView::drawData(QPainter* painter)
         if (!(p.first.x() > left))
             continue;
         const double t = right - wrapDay(right - p.first.x());
-        const QPointF centre(sx * (t - left), oy - sy * p.first.y());
+        const QPointF centre(sx * (t - left), oy - sy * (p.first.y() + shift));
         const double x = std::round(centre.x());
         const double y = std::round(centre.y());
         if (x >= 0 && y >= 0 && x < w && y < h) {
@@ -281,6 +289,7 @@ void PlotView::drawData(QPainter* painter)
         SpriteCache::drawCentred(painter, colours[dot->second], half, dot->first);
     const Point& newest = points.last();
     if (newest.first.x() > left)
-        drawPoint(painter, QPointF(xToPixel(painter, unwrapTime(newest.first.x())), yToPixel(painter, newest.first.y())),
+        drawPoint(painter,
+                  QPointF(xToPixel(painter, unwrapTime(newest.first.x())), yToPixel(painter, newest.first.y() + shift)),
                   newest.second, true);
 }

@@ -28,7 +28,8 @@ public:
     QPointF visibleTopLeft() const override;
     QPointF visibleBottomRight() const override;
 
-    QQueue<Point> pointList() const { return points; }
+    // The points where they are now, the reference's moves included.
+    QQueue<Point> pointList() const;
     double rightPaddingSeconds() const { return rightPadding(); }
     double timeGridStep() const { return xGridStep(nullptr); }
     static double wrapDay(double t);
@@ -62,7 +63,10 @@ protected:
 
     int maxPoints = 5000;
     double pointRadius = 2.5;
+    // Values stored less the reference's moves before they came (`shift`):
+    // a move of the reference, with every fix, changes one sum, not every point.
     QQueue<Point> points;
+    double shift = 0.0;
 
 private:
     // Kept between frames so that a frame allocates nothing.

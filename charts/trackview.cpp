@@ -18,7 +18,7 @@ TrackView::TrackView(QWidget* parent) : CoordinateGridView(parent) {}
 bool TrackView::Mapping::operator==(const Mapping& o) const
 {
     return ox == o.ox && oy == o.oy && sx == o.sx && sy == o.sy && left == o.left && right == o.right
-        && bottom == o.bottom && top == o.top && size == o.size && dpr == o.dpr;
+        && bottom == o.bottom && top == o.top && size == o.size && dpr == o.dpr && shift == o.shift;
 }
 
 QColor TrackView::qualityColor(short quality)
@@ -41,16 +41,24 @@ void TrackView::addPoint(double east, double north, short quality)
                 dropCached();
         }
     }
-    points.enqueue(Point(QPointF(east, north), quality));
+    points.enqueue(Point(QPointF(east, north) - shift, quality));
     scheduleRepaint();
+}
+
+QQueue<TrackView::Point> TrackView::pointList() const
+{
+    QQueue<Point> list = points;
+    for (Point& p : list)
+        p.first += shift;
+    return list;
 }
 
 void TrackView::shiftPoints(double dx, double dy)
 {
-    if (!std::isfinite(dx) || !std::isfinite(dy))
+    const QPointF moved = shift + QPointF(dx, dy);
+    if (!std::isfinite(moved.x()) || !std::isfinite(moved.y()))
         return;
-    for (Point& p : points)
-        p.first += QPointF(dx, dy);
+    shift = moved;
     dropCached();
     scheduleRepaint();
 }
@@ -58,6 +66,7 @@ void TrackView::shiftPoints(double dx, double dy)
 void TrackView::clear()
 {
     points.clear();
+    shift = QPointF();
     dropCached();
     setTitle(QString());
 }
@@ -115,18 +124,21 @@ TrackView::Mapping TrackView::mapping(QPainter* painter) const
     m.bottom = br.y();
     m.size = size();
     m.dpr = devicePixelRatioF();
+    m.shift = shift;
     return m;
 }
 
 bool TrackView::visible(const Mapping& m, const QPointF& p) const
 {
-    return m.left < p.x() && p.x() < m.right && m.bottom < p.y() && p.y() < m.top;
+    const QPointF q = p + m.shift;
+    return m.left < q.x() && q.x() < m.right && m.bottom < q.y() && q.y() < m.top;
 }
 
 QRect TrackView::dotRect(const Mapping& m, const QPointF& p) const
 {
     const int h = SpriteCache::half(pointRadius, 1.0);
-    const QPoint c(qRound(m.ox + m.sx * p.x()), qRound(m.oy - m.sy * p.y()));
+    const QPointF q = p + m.shift;
+    const QPoint c(qRound(m.ox + m.sx * q.x()), qRound(m.oy - m.sy * q.y()));
     return QRect(c.x() - h, c.y() - h, 2 * h, 2 * h);
 }
 
@@ -231,7 +243,7 @@ void TrackView::drawData(QPainter* painter)
     updateCache(painter, m);
     painter->drawImage(QPoint(0, 0), m_cache);
     if (!points.isEmpty() && visible(m, points.last().first))
-        drawPoint(painter, points.last().first, points.last().second, true);
+        drawPoint(painter, points.last().first + shift, points.last().second, true);
 }
 
 void TrackView::drawAxisLines(QPainter* painter, const QVector<QLineF>& lines)

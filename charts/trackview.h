@@ -30,7 +30,8 @@ public:
     void setMaxNumberPoints(int n);
     int maxNumberPoints() const { return maxPoints; }
 
-    QQueue<Point> pointList() const { return points; }
+    // The points where they are now, the reference's moves included.
+    QQueue<Point> pointList() const;
     // Pixel of a point in the current geometry.
     QPointF pointPixel(const QPointF& point) const { return toPixel(nullptr, point); }
     double pointRadiusPixels() const { return pointRadius; }
@@ -55,7 +56,10 @@ protected:
     int maxPoints = 5000;
     double arrowSize = 6.0;
     double pointRadius = 2.5;
+    // Stored less the reference's moves before they came (`shift`): a move of
+    // the reference, with every fix, changes one sum, not every point.
     QQueue<Point> points;
+    QPointF shift;
 
 private:
     // What decides where a dot lands; the cached dots hold for one mapping only.
@@ -65,6 +69,7 @@ private:
         double left = 0, right = 0, bottom = 0, top = 0;
         QSize size;
         qreal dpr = 1;
+        QPointF shift; // added to a stored point
         bool operator==(const Mapping& o) const;
     };
     Mapping mapping(QPainter* painter) const;

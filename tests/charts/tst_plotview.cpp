@@ -35,6 +35,7 @@ private slots:
     void newestDotRed();
     void laterDotOnTheSamePixelShows_data();
     void laterDotOnTheSamePixelShows();
+    void referenceMovesShiftTheStoredPoints();
 };
 
 void TestPlotView::windowScrolls()
@@ -271,6 +272,32 @@ void TestPlotView::laterDotOnTheSamePixelShows()
     const int x = int(ppu * (1000.25 - view.visibleTopLeft().x())) + 1;
     QCOMPARE(image.pixelColor(x, y), chartmath::qualityColor(qualities.last()));
     QCOMPARE(image.pixelColor(x - 6, y), chartmath::qualityColor(3));
+}
+
+// A point added after a move of the reference takes only the moves after it,
+// and the picture is that of the points put where they now are.
+void TestPlotView::referenceMovesShiftTheStoredPoints()
+{
+    PlotView view;
+    view.resize(600, 200);
+    view.addPoint(1000, 0.1, 4);
+    view.addPoint(1001, -0.2, 3);
+    view.shiftPoints(0.25);
+    view.addPoint(1002, 0.0, 4);
+    view.shiftPoints(-0.5);
+    const QQueue<PlotView::Point> now = view.pointList();
+    QCOMPARE(now.size(), 3);
+    QCOMPARE(now.at(0).first, QPointF(1000, -0.15));
+    QVERIFY(qFuzzyCompare(now.at(1).first.y(), -0.45));
+    QCOMPARE(now.at(2).first, QPointF(1002, -0.5));
+    PlotView fresh;
+    fresh.resize(600, 200);
+    for (const PlotView::Point& p : now)
+        fresh.addPoint(p.first.x(), p.first.y(), p.second);
+    QCOMPARE(picture(view), picture(fresh));
+    view.clear();
+    view.addPoint(1003, 0.3, 4);
+    QCOMPARE(view.pointList().first().first.y(), 0.3);
 }
 
 QTEST_MAIN(TestPlotView)

@@ -248,6 +248,25 @@ void TestTrackView::shiftPoints()
     QCOMPARE(view.pointList().at(0).first, QPointF(1, -2));
     QCOMPARE(view.pointList().at(1).first, QPointF(0, -1));
     QCOMPARE(view.pointList().at(1).second, short(2));
+    // A point added after a move takes only the moves after it, and the
+    // picture is that of the points put where they now are.
+    view.addPoint(0.1, 0.1, 3);
+    view.shiftPoints(-1.05, 2.05);
+    const QQueue<TrackView::Point> now = view.pointList();
+    QCOMPARE(now.size(), 3);
+    QVERIFY(qFuzzyCompare(now.at(0).first.x() + 1, -0.05 + 1) && qFuzzyCompare(now.at(0).first.y(), 0.05));
+    QVERIFY(qFuzzyCompare(now.at(1).first.x() + 1, -1.05 + 1) && qFuzzyCompare(now.at(1).first.y(), 1.05));
+    QVERIFY(qFuzzyCompare(now.at(2).first.x() + 1, -0.95 + 1) && qFuzzyCompare(now.at(2).first.y(), 2.15));
+    TrackView fresh;
+    fresh.resize(400, 300);
+    for (const TrackView::Point& p : now)
+        fresh.addPoint(p.first.x(), p.first.y(), p.second);
+    view.addPoint(0.02, -0.03, 4);
+    fresh.addPoint(0.02, -0.03, 4);
+    QCOMPARE(picture(view), picture(fresh));
+    view.clear();
+    view.addPoint(0.1, 0.2, 4);
+    QCOMPARE(view.pointList().first().first, QPointF(0.1, 0.2));
 }
 
 void TestTrackView::clearEmptiesTitle()

@@ -21,8 +21,9 @@ class QPainter;
 // grid, and a frame painted by a fixed sequence of hooks that the charts fill.
 //
 // Painting stays cheap at high data rates: changes ask for a frame at most every
-// 200 ms, the pace of the windows' fields, and what does not change between frames (grid, axes, labels, title,
-// legend) is drawn once into an overlay image that each frame copies.
+// 200 ms, the pace of the windows' fields, and what does not change between
+// frames (grid, axes, labels, title, legend) is drawn once into an overlay
+// image that each frame copies.
 class CoordinateGridView : public QWidget
 {
     Q_OBJECT

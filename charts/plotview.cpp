@@ -70,7 +70,7 @@ void PlotView::addPoint(double time, double value, short quality)
 {
     // A time off the day or a value that is not a number would move the window
     // where no later point brings it back (or where its grid never ends).
-    if (!std::isfinite(value) || !(time >= 0.0 && time < kDayEnd))
+    if (!std::isfinite(value) || !std::isfinite(value - shift) || !(time >= 0.0 && time < kDayEnd))
         return;
     const double right = rightPadding() + time;
     bottomRight.setX(right);

@@ -29,7 +29,8 @@ QColor TrackView::qualityColor(short quality)
 void TrackView::addPoint(double east, double north, short quality)
 {
     // One garbled position must not leave a point that no window can show.
-    if (!std::isfinite(east) || !std::isfinite(north))
+    const QPointF stored = QPointF(east, north) - shift; // less the reference's moves before it
+    if (!std::isfinite(east) || !std::isfinite(north) || !std::isfinite(stored.x()) || !std::isfinite(stored.y()))
         return;
     if (points.size() >= maxPoints && !points.isEmpty()) {
         const Point dropped = points.dequeue();
@@ -41,7 +42,7 @@ void TrackView::addPoint(double east, double north, short quality)
                 dropCached();
         }
     }
-    points.enqueue(Point(QPointF(east, north) - shift, quality));
+    points.enqueue(Point(stored, quality));
     scheduleRepaint();
 }
 

@@ -298,6 +298,11 @@ void TestPlotView::referenceMovesShiftTheStoredPoints()
     view.clear();
     view.addPoint(1003, 0.3, 4);
     QCOMPARE(view.pointList().first().first.y(), 0.3);
+    // A value that no double holds once the moves are taken off is refused.
+    view.shiftPoints(1e308);
+    view.addPoint(1004, -1e308, 4);
+    QCOMPARE(view.pointList().size(), 1);
+    view.grab();
 }
 
 QTEST_MAIN(TestPlotView)

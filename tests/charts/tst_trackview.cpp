@@ -267,6 +267,11 @@ void TestTrackView::shiftPoints()
     view.clear();
     view.addPoint(0.1, 0.2, 4);
     QCOMPARE(view.pointList().first().first, QPointF(0.1, 0.2));
+    // A point that no double holds once the moves are taken off is refused.
+    view.shiftPoints(1e308, 0);
+    view.addPoint(-1e308, 0, 4);
+    QCOMPARE(view.pointList().size(), 1);
+    view.grab();
 }
 
 void TestTrackView::clearEmptiesTitle()

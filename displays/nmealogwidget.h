@@ -29,7 +29,7 @@ public:
     static constexpr int hexLineBytes = 32;
     static constexpr int hexTailBytes = 4096;
     // How long the views may lag behind the data.
-    static constexpr int flushIntervalMs = 100;
+    static constexpr int flushIntervalMs = 200;
 
     explicit NMEALogWidget(QWidget* parent = nullptr);
     ~NMEALogWidget() override;

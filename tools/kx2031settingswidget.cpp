@@ -102,15 +102,23 @@ void KX2031SettingsWidget::writeRegister(uchar address, quint32 value)
         controller->getBinaryConfigurator()->setKx2031N1Reg(address, value);
 }
 
-void KX2031SettingsWidget::kx2031RegRead(int chip, uchar address, uint in_value)
+// The group of the oldest read of this register still waiting, taken off the
+// waiting list; 0 when none waits.
+quint64 KX2031SettingsWidget::takePendingRead(int chip, uchar address)
 {
-    quint64 id = 0;
-    for (int i = 0; i < pendingReads.size() && !id; ++i) {
+    for (int i = 0; i < pendingReads.size(); ++i) {
         if (pendingReads.at(i).chip == chip && pendingReads.at(i).address == address) {
-            id = pendingReads.at(i).group;
+            const quint64 id = pendingReads.at(i).group;
             pendingReads.removeAt(i);
+            return id;
         }
     }
+    return 0;
+}
+
+void KX2031SettingsWidget::kx2031RegRead(int chip, uchar address, uint in_value)
+{
+    const quint64 id = takePendingRead(chip, address);
     auto it = readGroups.find(id);
     if (it == readGroups.end())
         return;
@@ -142,13 +150,7 @@ void KX2031SettingsWidget::kx2031RegRead(int chip, uchar address, uint in_value)
 
 void KX2031SettingsWidget::kx2031RegFailed(int chip, uchar address)
 {
-    quint64 id = 0;
-    for (int i = 0; i < pendingReads.size() && !id; ++i) {
-        if (pendingReads.at(i).chip == chip && pendingReads.at(i).address == address) {
-            id = pendingReads.at(i).group;
-            pendingReads.removeAt(i);
-        }
-    }
+    const quint64 id = takePendingRead(chip, address);
     auto it = readGroups.find(id);
     if (it == readGroups.end())
         return;

@@ -80,6 +80,7 @@ private:
     void readAgain(quint64 group);
     void giveUp(quint64 group);
     void forgetIfAnswered(quint64 group);
+    quint64 takePendingRead(int chip, uchar address);
     void writeRegister(uchar address, quint32 value);
     void decodeRegister(uchar address, quint32 value, quint64 group);
     void startOperation(Operation& operation, uchar address);

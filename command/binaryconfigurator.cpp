@@ -18,7 +18,18 @@ constexpr int kDefaultTimeoutMs = 1500;
 constexpr int kNoId = -1;
 constexpr int kGnssBitCount = 5;
 constexpr int kUserTagSize = 32;
-constexpr int kRegisterReadHoldMs = 500;
+// After a time-out, replies of commands given up may still come. Reads wait
+// this long after it, so that most come with nothing in flight and are
+// dropped; a command that changes the receiver waits longer, since its
+// outcome cannot be told from another's.
+constexpr int kQuietMs = 500;
+constexpr int kChangeQuietMs = 3000;
+// A reply this long after its command was given up is no longer expected.
+// Replies still owed then are those of commands answered with another's
+// reply: one quiet time with nothing in flight lets them come and go.
+constexpr int kLateReplyHorizonMs = 10000;
+// Sends of one read while its replies are being confirmed.
+constexpr int kMaxSendsPerRead = 8;
 
 quint16 tableKey(MsgType type, unsigned char subId)
 {
@@ -764,8 +775,8 @@ static_assert(sizeof(BinaryConfigurator::CalibrationData) == BinaryConfigurator:
               "the calibration table is a 336-byte image");
 
 BinaryConfigurator::BinaryConfigurator(iReader* writer, ParserProxy* replies, QObject* parent)
-    : QObject(parent), writer(writer), commandTimer(new QTimer),
-      registerReadHold(new QTimer(this))
+    : QObject(parent), writer(writer), replySource(replies), commandTimer(new QTimer),
+      quietHold(new QTimer(this))
 {
     registerMetaTypes();
     if (replies)
@@ -774,8 +785,8 @@ BinaryConfigurator::BinaryConfigurator(iReader* writer, ParserProxy* replies, QO
     commandTimer->setSingleShot(true);
     commandTimer->setTimerType(Qt::PreciseTimer);
     connect(commandTimer, &QTimer::timeout, this, &BinaryConfigurator::timeoutCommandExecution);
-    registerReadHold->setSingleShot(true);
-    connect(registerReadHold, &QTimer::timeout, this, &BinaryConfigurator::holdReleased);
+    quietHold->setSingleShot(true);
+    connect(quietHold, &QTimer::timeout, this, &BinaryConfigurator::holdReleased);
     for (int bit = 1; bit <= 31; ++bit)
         if (bit != 14 && bit != 15)
             dataSetBitIndexes.append(bit);
@@ -808,9 +819,63 @@ bool BinaryConfigurator::headIsRegisterRead() const
            && subIdQueue.head() <= 1 && !payloadQueue.head().isEmpty();
 }
 
+bool BinaryConfigurator::headIsRead() const
+{
+    return !payloadQueue.isEmpty() && !rawQueue.head()
+           && Table::find(typeQueue.head(), subIdQueue.head()).decode != nullptr;
+}
+
+bool BinaryConfigurator::headIsLinkProbe() const
+{
+    // Probes of a link whose speed may have changed since: a reply at another
+    // speed never forms a frame, and the search must not be slowed down.
+    return !payloadQueue.isEmpty() && !rawQueue.head() && typeQueue.head() == MSG_CONFIGURATION
+           && subIdQueue.head() <= 1;
+}
+
+bool BinaryConfigurator::lateRepliesExpired() const
+{
+    return sinceLateEvent.isValid() && sinceLateEvent.elapsed() > kLateReplyHorizonMs;
+}
+
+int BinaryConfigurator::quietWaitMs() const
+{
+    if (lateRepliesPossible == 0 || headIsLinkProbe())
+        return 0;
+    if (lateRepliesExpired())
+        return kQuietMs;
+    const int quiet = headIsRead() ? kQuietMs : kChangeQuietMs;
+    return int(qMax<qint64>(0, quiet - sinceLateEvent.elapsed()));
+}
+
 void BinaryConfigurator::holdReleased()
 {
+    if (lateRepliesExpired())
+        lateRepliesPossible = 0;
     sendNextCommand();
+}
+
+void BinaryConfigurator::dropLateReply()
+{
+    if (lateRepliesPossible > 0)
+        --lateRepliesPossible;
+    // Every reply that could come has come: the held command need not wait.
+    if (lateRepliesPossible == 0 && quietHold->isActive()) {
+        quietHold->stop();
+        sendNextCommand();
+    }
+}
+
+bool BinaryConfigurator::replyConfirmed(const QByteArray& payload)
+{
+    headReplies.append(payload);
+    headRepliesNeeded = qMax(headRepliesNeeded, lateRepliesPossible + 1);
+    if (headReplies.size() < headRepliesNeeded)
+        return false;
+    for (int i = headReplies.size() - headRepliesNeeded; i < headReplies.size(); ++i)
+        if (headReplies.at(i) != payload)
+            return false;
+    return true;
 }
 
 void BinaryConfigurator::startIfIdle()
@@ -821,11 +886,10 @@ void BinaryConfigurator::startIfIdle()
 
 void BinaryConfigurator::sendNextCommand()
 {
-    if (payloadQueue.isEmpty())
+    if (payloadQueue.isEmpty() || quietHold->isActive())
         return;
-    if (headIsRegisterRead() && sinceLastTimeout.isValid()
-        && sinceLastTimeout.elapsed() < kRegisterReadHoldMs) {
-        registerReadHold->start(int(kRegisterReadHoldMs - sinceLastTimeout.elapsed()));
+    if (const int wait = quietWaitMs(); wait > 0) {
+        quietHold->start(wait);
         return;
     }
     const QByteArray frame = CommandPayload(payloadQueue.head())
@@ -837,6 +901,7 @@ void BinaryConfigurator::sendNextCommand()
         commandTimer->start(0);
         return;
     }
+    ++headSends;
     commandTimer->start(rawQueue.head() ? kDefaultTimeoutMs
                                         : Table::find(typeQueue.head(), subIdQueue.head()).timeoutMs);
     if (writer)
@@ -848,6 +913,9 @@ void BinaryConfigurator::finishHead(quint64 answeredBefore)
     if (answeredCount != answeredBefore || payloadQueue.isEmpty())
         return;
     ++answeredCount;
+    headReplies.clear();
+    headRepliesNeeded = 0;
+    headSends = 0;
     payloadQueue.dequeue();
     typeQueue.dequeue();
     subIdQueue.dequeue();
@@ -929,11 +997,20 @@ bool BinaryConfigurator::sendRawCommand(quint8 type, quint8 id, QByteArray paylo
 
 void BinaryConfigurator::bmtStatusReceived(BmtStatus in_responseSstatus, QByteArray in_data)
 {
-    // While a register read is held back, nothing is in flight: a reply now
-    // is a late one of a command that timed out.
-    if (payloadQueue.isEmpty() || registerReadHold->isActive()) {
-        if (lateRepliesPossible > 0)
-            --lateRepliesPossible;
+    // With nothing in flight, a reply is a late one of a command that timed out.
+    if (payloadQueue.isEmpty() || !headWritten || !commandTimer->isActive()) {
+        dropLateReply();
+        return;
+    }
+    const bool latePossible = lateRepliesPossible > 0;
+    const bool read = headIsRead();
+    // Data for a command that carries none, or a bare acknowledgement for a
+    // read, while a late reply may come: it is that late reply, and the head
+    // still waits for its own.
+    if (latePossible && !rawQueue.head()
+        && ((read && in_responseSstatus == BMT_COMPLETED)
+            || (!read && in_responseSstatus == BMT_DATA))) {
+        dropLateReply();
         return;
     }
     commandTimer->stop();
@@ -945,6 +1022,13 @@ void BinaryConfigurator::bmtStatusReceived(BmtStatus in_responseSstatus, QByteAr
     }
     const bool registerRead = headIsRegisterRead();
     const auto address = registerRead ? static_cast<uchar>(payloadQueue.head().at(0)) : uchar(0);
+    if (read && latePossible && in_responseSstatus == BMT_DATA && !replyConfirmed(in_data)) {
+        if (headSends < kMaxSendsPerRead) {
+            sendNextCommand(); // the same read again
+            return;
+        }
+        in_responseSstatus = BMT_ERROR; // never confirmed: no value
+    }
     bool decoded = false;
     switch (in_responseSstatus) {
     case BMT_COMPLETED:
@@ -971,12 +1055,16 @@ void BinaryConfigurator::bmtStatusReceived(BmtStatus in_responseSstatus, QByteAr
 void BinaryConfigurator::timeoutCommandExecution()
 {
     commandTimer->stop();
-    sinceLastTimeout.start();
     if (payloadQueue.isEmpty())
         return;
-    // Its reply may still come, at any time, and be taken for another's.
-    if (headWritten)
+    // Its reply may still come, at any time, and be taken for another's;
+    // not when replies are not passed on at all (the NMEA mode), since one
+    // that came was dropped then.
+    if (headWritten && (!replySource || replySource->passesReplies())) {
         ++lateRepliesPossible;
+        sinceLateEvent.start();
+    }
+    headWritten = false;
     const quint64 answeredBefore = answeredCount;
     if (rawQueue.head()) {
         finishHead(answeredBefore);

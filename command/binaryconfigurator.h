@@ -9,6 +9,7 @@
 #include <QMetaType>
 #include <QObject>
 #include <QPair>
+#include <QPointer>
 #include <QQueue>
 #include <QString>
 #include <QVector>
@@ -200,10 +201,11 @@ public:
     // credited to it, every command that changes the receiver (sets, actions,
     // restarts) and the firmware commands of a transfer that runs.
     void dropQueuedCommands();
-    // How many commands timed out after they were written and may still be
-    // answered: while this is not 0, any reply may be one of theirs, taken for
-    // the command then in flight. Replies that come with nothing in flight
-    // count it down.
+    // How many replies may still come for commands that timed out after they
+    // were written. While this is not 0 any reply may be one of theirs: a read
+    // is answered only when as many replies in a row agree as could be foreign
+    // plus one, and nothing is sent until a quiet time has passed. Replies
+    // that come with nothing in flight count it down.
     int lateRepliesPending() const;
     // The commands in the queue, the one in flight first.
     QList<QPair<MsgType, unsigned char>> queuedRequests() const;
@@ -560,7 +562,17 @@ private:
 
     void enqueueCommand(QByteArray payload, MsgType type, unsigned char subId, bool raw = false);
     bool headIsRegisterRead() const;
+    bool headIsRead() const;
+    bool headIsLinkProbe() const;
+    // How long the head must wait before it goes, so that late replies come
+    // with nothing in flight and are dropped; 0 when it may go now.
+    int quietWaitMs() const;
     void holdReleased();
+    void dropLateReply();
+    bool lateRepliesExpired() const;
+    // True when the replies to the read at the head agree often enough that
+    // at least one of them is its own.
+    bool replyConfirmed(const QByteArray& payload);
     void startIfIdle();
     void sendNextCommand();
     // Removes the head and sends the next command, unless a handler that ran
@@ -571,6 +583,7 @@ private:
     bool decodeReply(MsgType type, unsigned char subId, const QByteArray& payload);
 
     iReader* writer;
+    QPointer<ParserProxy> replySource;
     QTimer* commandTimer;
     QQueue<QByteArray> payloadQueue;
     QQueue<MsgType> typeQueue;
@@ -585,12 +598,14 @@ private:
     // loop in which the head is answered again; this tells the outer call.
     quint64 answeredCount = 0;
     // A reply that comes after its command timed out would be credited to the
-    // next one. Register reads wait until late replies are unlikely, and
-    // replies that come meanwhile are dropped, so no register shows another's value.
-    QTimer* registerReadHold;
-    QElapsedTimer sinceLastTimeout;
+    // command then in flight: see lateRepliesPending().
+    QTimer* quietHold;
+    QElapsedTimer sinceLateEvent;
     bool headWritten = false;
     int lateRepliesPossible = 0;
+    QList<QByteArray> headReplies;
+    int headRepliesNeeded = 0;
+    int headSends = 0;
     QByteArray decodingPayload;
 };
 

@@ -74,6 +74,11 @@ ParserProxy::~ParserProxy()
     delete binaryParser;
 }
 
+bool ParserProxy::passesReplies() const
+{
+    return activeParser != nullptr && activeParser == binaryParser;
+}
+
 void ParserProxy::setInterfaceMode(INTERFACE_MODE in_interfaceMode)
 {
     switch (in_interfaceMode) {

@@ -23,6 +23,8 @@ public:
     ~ParserProxy() override;
 
     void defineProtocol(INTERFACE_MODE protocol);
+    // Whether binary reply frames are passed on (the binary mode).
+    bool passesReplies() const;
     // For each message id (2-10, 16-31) the matching showLastData signal; other ids are ignored.
     void showLastData(const QVector<int>& messageIds);
     void showLastDataAll();

@@ -17,10 +17,6 @@ constexpr quint32 kRestartBit = 0x00200000;
 constexpr uchar kRegAgcControl = 55;
 constexpr uchar kRegAkConfig = 29;
 constexpr uchar kRegAgcValues = 56;
-// Reads of one value at most, and how often a value that could not be
-// confirmed is read again before the read is given up.
-constexpr int kMaxReadsPerValue = 4;
-constexpr int kMaxAttempts = 3;
 
 QString hexText(quint32 value)
 {
@@ -68,7 +64,7 @@ int KX2031SettingsWidget::selectedChip() const
     return ui->radBtnKX2031N1->isChecked() ? 1 : 0;
 }
 
-quint64 KX2031SettingsWidget::readRegister(uchar address, bool showRaw, int attempt)
+quint64 KX2031SettingsWidget::readRegister(uchar address, bool showRaw)
 {
     if (!controller)
         return 0;
@@ -77,18 +73,13 @@ quint64 KX2031SettingsWidget::readRegister(uchar address, bool showRaw, int atte
     group.chip = selectedChip();
     group.address = address;
     group.showRaw = showRaw;
-    group.attempt = attempt;
-    group.size = qBound(1, engine->lateRepliesPending() + 1, kMaxReadsPerValue);
     const quint64 id = nextGroupId++;
     readGroups.insert(id, group);
-    // In a row: a late reply shifts the replies of the reads behind it.
-    for (int i = 0; i < group.size; ++i) {
-        pendingReads.append({group.chip, address, id});
-        if (group.chip == 0)
-            engine->requestKx2031N0Reg(address);
-        else
-            engine->requestKx2031N1Reg(address);
-    }
+    pendingReads.append({group.chip, address, id});
+    if (group.chip == 0)
+        engine->requestKx2031N0Reg(address);
+    else
+        engine->requestKx2031N1Reg(address);
     return id;
 }
 
@@ -119,48 +110,19 @@ quint64 KX2031SettingsWidget::takePendingRead(int chip, uchar address)
 void KX2031SettingsWidget::kx2031RegRead(int chip, uchar address, uint in_value)
 {
     const quint64 id = takePendingRead(chip, address);
-    auto it = readGroups.find(id);
-    if (it == readGroups.end())
+    if (!readGroups.contains(id))
         return;
-    ReadGroup& group = *it;
-    ++group.answered;
-    if (!group.done) {
-        const int late = controller ? controller->getBinaryConfigurator()->lateRepliesPending() : 0;
-        if (late == 0) {
-            group.done = true;
-            takeValue(id, in_value);
-        } else {
-            if (group.haveValue && group.value != in_value)
-                group.differ = true;
-            group.haveValue = true;
-            group.value = in_value;
-            if (group.answered == group.size) {
-                group.done = true;
-                if (group.failed)
-                    giveUp(id);
-                else if (group.differ || group.size < late + 1)
-                    readAgain(id);
-                else
-                    takeValue(id, in_value);
-            }
-        }
-    }
-    forgetIfAnswered(id);
+    takeValue(id, in_value);
+    readGroups.remove(id);
 }
 
 void KX2031SettingsWidget::kx2031RegFailed(int chip, uchar address)
 {
     const quint64 id = takePendingRead(chip, address);
-    auto it = readGroups.find(id);
-    if (it == readGroups.end())
+    if (!readGroups.contains(id))
         return;
-    ++it->answered;
-    it->failed = true;
-    if (!it->done && it->answered == it->size) {
-        it->done = true;
-        giveUp(id);
-    }
-    forgetIfAnswered(id);
+    giveUp(id);
+    readGroups.remove(id);
 }
 
 void KX2031SettingsWidget::takeValue(quint64 id, uint value)
@@ -177,31 +139,12 @@ void KX2031SettingsWidget::takeValue(quint64 id, uint value)
     giveUp(id); // an operation that did not run on this value never will
 }
 
-void KX2031SettingsWidget::readAgain(quint64 id)
-{
-    const ReadGroup group = readGroups.value(id);
-    if (group.attempt >= kMaxAttempts || group.chip != selectedChip() || !controller)
-        return giveUp(id);
-    const quint64 again = readRegister(group.address, group.showRaw, group.attempt + 1);
-    for (Operation* operation : {&rfAgc, &trimAdc, &akHostMode}) {
-        if (operation->groups.remove(id))
-            operation->groups.insert(again);
-    }
-}
-
 void KX2031SettingsWidget::giveUp(quint64 id)
 {
     for (Operation* operation : {&rfAgc, &trimAdc, &akHostMode}) {
         if (operation->groups.remove(id) && operation->groups.isEmpty())
             operation->pending = false;
     }
-}
-
-void KX2031SettingsWidget::forgetIfAnswered(quint64 id)
-{
-    auto it = readGroups.find(id);
-    if (it != readGroups.end() && it->done && it->answered >= it->size)
-        readGroups.erase(it);
 }
 
 void KX2031SettingsWidget::cancelOperations()

@@ -49,23 +49,13 @@ private:
         uchar address;
         quint64 group;
     };
-    // The reads asked for one value of a register. After a time-out any reply
-    // may be a late one meant for another read, so the value counts only when
-    // no late reply can be pending, or when more reads in a row than late
-    // replies may be pending all give the same value.
+    // One read asked for a value of a register. The engine hands on a value
+    // only when it cannot be a late reply meant for another read.
     struct ReadGroup
     {
         int chip = 0;
         uchar address = 0;
         bool showRaw = false;
-        int size = 1;
-        int attempt = 1;
-        int answered = 0; // replies and failures
-        bool failed = false;
-        bool differ = false;
-        bool haveValue = false;
-        bool done = false; // taken, given up or read again
-        uint value = 0;
     };
     // A read-modify-write waits for the value of one of its own reads.
     struct Operation
@@ -75,11 +65,9 @@ private:
     };
 
     int selectedChip() const;
-    quint64 readRegister(uchar address, bool showRaw, int attempt = 1);
+    quint64 readRegister(uchar address, bool showRaw);
     void takeValue(quint64 group, uint value);
-    void readAgain(quint64 group);
     void giveUp(quint64 group);
-    void forgetIfAnswered(quint64 group);
     quint64 takePendingRead(int chip, uchar address);
     void writeRegister(uchar address, quint32 value);
     void decodeRegister(uchar address, quint32 value, quint64 group);

@@ -10,11 +10,14 @@ namespace {
 
 using Keys = QList<QPair<int, int>>;
 
+// After a read that timed out, the engine reads a value again until its
+// replies agree: a read sent again in a row counts once here.
 Keys keysOf(const FakeReceiver& receiver)
 {
     Keys keys;
     for (const auto& frame : receiver.receivedFrames())
-        keys.append({frame.type, frame.subId});
+        if (keys.isEmpty() || keys.last() != qMakePair(int(frame.type), int(frame.subId)))
+            keys.append({frame.type, frame.subId});
     return keys;
 }
 

@@ -72,7 +72,12 @@ private slots:
     void dropQueuedCommandsKeepsCommandsThatChangeTheReceiver();
     void requestAgainFromErrorHandlerSendsOnce();
     void requestFromDataHandlerIsSentAfterTheHead();
-    void lateReplyIsCreditedToCommandInFlight();
+    void lateReplyInQuietTimeIsDropped();
+    void lateReplyNeverBecomesAnotherReadsValue_data();
+    void lateReplyNeverBecomesAnotherReadsValue();
+    void replyOfAnotherKindIsTheLateOne_data();
+    void replyOfAnotherKindIsTheLateOne();
+    void changeWaitsLongerThanReadAfterTimeout();
     void unframeablePayloadFailsWithoutWriting();
     void nestedReplyInsideHandlerKeepsQueueSound();
     void sendCommandNowBypassesQueue();
@@ -112,11 +117,13 @@ void TestBinaryConfigurator::threeRequestsWriteOneFrameAtATime()
     QCOMPARE(writer->frames.size(), 2);
     QCOMPARE(keyOf(writer->frames.at(1)), key(200, 1));
 
-    // The second is not answered: only its time-out sends the third.
+    // The second is not answered: only its time-out sends the third, after a
+    // quiet time in which a late reply would be dropped.
     QVERIFY(errors.wait(3000));
     QCOMPARE(errors.count(), 1);
     QCOMPARE(errors.at(0).at(0).value<RequestKey>(), key(200, 1));
-    QCOMPARE(writer->frames.size(), 3);
+    QCOMPARE(writer->frames.size(), 2);
+    QTRY_COMPARE(writer->frames.size(), 3);
     QCOMPARE(keyOf(writer->frames.at(2)), key(200, 2));
 }
 
@@ -161,9 +168,13 @@ void TestBinaryConfigurator::timeoutReportsHeadAndSendsNext()
         QVERIFY2(elapsed >= timeoutMs - 5, qPrintable(QString::number(elapsed)));
         QCOMPARE(errors.count(), 1);
         QCOMPARE(errors.at(0).at(0).value<RequestKey>(), key(type, subId));
+        // The late reply comes while the next command waits: it is dropped,
+        // and the next one goes at once.
+        source->reply(BMT_COMPLETED);
         QCOMPARE(writer->frames.size(), 2);
         QCOMPARE(keyOf(writer->frames.at(1)), key(200, 3));
         source->reply(BMT_DATA, QByteArray(1, '\x05')); // empties the queue for the next attempt
+        QCOMPARE(engine->lateRepliesPending(), 0);
         if (elapsed < timeoutMs + kLateMs)
             break;
     }
@@ -353,10 +364,9 @@ void TestBinaryConfigurator::requestAgainFromErrorHandlerSendsOnce()
     QSignalSpy errors(engine, &BinaryConfigurator::requestError);
     engine->requestDbgByte0();
     QVERIFY(errors.wait(3000));
-    QCOMPARE(writer->frames.size(), 2);
+    QTRY_COMPARE(writer->frames.size(), 2);
     QCOMPARE(keyOf(writer->frames.at(1)), key(200, 0));
-    source->reply(BMT_DATA, QByteArray(1, '\x01'));
-    QCOMPARE(writer->frames.size(), 2);
+    QCOMPARE(engine->queuedRequests().size(), 1);
 }
 
 void TestBinaryConfigurator::requestFromDataHandlerIsSentAfterTheHead()
@@ -373,7 +383,7 @@ void TestBinaryConfigurator::requestFromDataHandlerIsSentAfterTheHead()
     QCOMPARE(order, (QVector<RequestKey>{key(200, 0), key(200, 1), key(200, 3)}));
 }
 
-void TestBinaryConfigurator::lateReplyIsCreditedToCommandInFlight()
+void TestBinaryConfigurator::lateReplyInQuietTimeIsDropped()
 {
     QSignalSpy errors(engine, &BinaryConfigurator::requestError);
     QSignalSpy completions(engine, &BinaryConfigurator::requestCompleted);
@@ -381,12 +391,109 @@ void TestBinaryConfigurator::lateReplyIsCreditedToCommandInFlight()
     engine->setDbgByte1(3);
     QVERIFY(errors.wait(3000));
     QCOMPARE(errors.at(0).at(0).value<RequestKey>(), key(200, 0));
-    // The reply meant for the first arrives now and is taken for the second's.
+    QCOMPARE(engine->lateRepliesPending(), 1);
+    // The set waits; the reply meant for the first comes meanwhile and is
+    // dropped, after which the set goes at once.
+    QCOMPARE(writer->frames.size(), 1);
+    source->reply(BMT_COMPLETED);
+    QCOMPARE(completions.count(), 0);
+    QCOMPARE(engine->lateRepliesPending(), 0);
+    QCOMPARE(writer->frames.size(), 2);
+    QCOMPARE(keyOf(writer->frames.at(1)), key(200, 129));
     source->reply(BMT_COMPLETED);
     QCOMPARE(completions.count(), 1);
     QCOMPARE(completions.at(0).at(0).value<RequestKey>(), key(200, 129));
-    QTest::qWait(1700);
+}
+
+void TestBinaryConfigurator::lateReplyNeverBecomesAnotherReadsValue_data()
+{
+    // Replies after the first read timed out, one per frame the engine writes
+    // for the second read; its value, or -1 when it gets none; frames written.
+    QTest::addColumn<QList<int>>("replies");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("frames");
+    QTest::newRow("late, then its own twice") << QList<int>{0x0A, 0x0B, 0x0B} << 0x0B << 4;
+    QTest::newRow("two agreeing at once") << QList<int>{0x0B, 0x0B} << 0x0B << 3;
+    QTest::newRow("never agreeing") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8} << -1 << 9;
+}
+
+void TestBinaryConfigurator::lateReplyNeverBecomesAnotherReadsValue()
+{
+    QFETCH(QList<int>, replies);
+    QFETCH(int, value);
+    QFETCH(int, frames);
+    QSignalSpy errors(engine, &BinaryConfigurator::requestError);
+    QSignalSpy values(engine, &BinaryConfigurator::dbgByte1Changed);
+    engine->requestDbgByte0();
+    engine->requestDbgByte1();
+    QVERIFY(errors.wait(3000));
+    // Past the quiet time the late reply has not come: any reply may be it.
+    QTRY_COMPARE(writer->frames.size(), 2);
+    for (const int reply : replies) {
+        QCOMPARE(values.count(), 0);
+        source->reply(BMT_DATA, QByteArray(1, char(reply)));
+    }
+    QCOMPARE(writer->frames.size(), frames);
+    if (value < 0) {
+        QCOMPARE(values.count(), 0);
+        QCOMPARE(errors.count(), 2);
+        QCOMPARE(errors.at(1).at(0).value<RequestKey>(), key(200, 1));
+    } else {
+        QCOMPARE(values.count(), 1);
+        QCOMPARE(values.at(0).at(0).toInt(), value);
+        QCOMPARE(errors.count(), 1);
+    }
+    QVERIFY(engine->queuedRequests().isEmpty());
+}
+
+void TestBinaryConfigurator::replyOfAnotherKindIsTheLateOne_data()
+{
+    QTest::addColumn<bool>("setInFlight");
+    QTest::newRow("acknowledgement while a read waits") << false;
+    QTest::newRow("data while a set waits") << true;
+}
+
+void TestBinaryConfigurator::replyOfAnotherKindIsTheLateOne()
+{
+    QFETCH(bool, setInFlight);
+    QSignalSpy errors(engine, &BinaryConfigurator::requestError);
+    QSignalSpy completions(engine, &BinaryConfigurator::requestCompleted);
+    QSignalSpy values(engine, &BinaryConfigurator::dbgByte1Changed);
+    engine->setDbgByte2(1); // times out; its acknowledgement may come late
+    if (setInFlight)
+        engine->setDbgByte1(4);
+    else
+        engine->requestDbgByte1();
+    QVERIFY(errors.wait(5000));
+    // A set waits longer than a read for the late reply.
+    QTRY_COMPARE_WITH_TIMEOUT(writer->frames.size(), 2, 5000);
+    source->reply(setInFlight ? BMT_DATA : BMT_COMPLETED, QByteArray(setInFlight ? 1 : 0, '\x07'));
+    QCOMPARE(completions.count(), 0);
+    QCOMPARE(values.count(), 0);
+    QCOMPARE(engine->lateRepliesPending(), 0);
+    // Its own reply is then taken as it comes.
+    if (setInFlight)
+        source->reply(BMT_COMPLETED);
+    else
+        source->reply(BMT_DATA, QByteArray(1, '\x05'));
+    QCOMPARE(completions.count(), setInFlight ? 1 : 0);
+    QCOMPARE(values.count(), setInFlight ? 0 : 1);
+    QCOMPARE(writer->frames.size(), 2);
     QCOMPARE(errors.count(), 1);
+}
+
+void TestBinaryConfigurator::changeWaitsLongerThanReadAfterTimeout()
+{
+    QSignalSpy errors(engine, &BinaryConfigurator::requestError);
+    engine->requestDbgByte0();
+    engine->setDbgByte1(4);
+    QElapsedTimer clock;
+    QVERIFY(errors.wait(3000));
+    clock.start();
+    QTRY_COMPARE_WITH_TIMEOUT(writer->frames.size(), 2, 6000);
+    // Not sent within the read's quiet time; sent without a late reply.
+    QVERIFY2(clock.elapsed() >= 2900, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(keyOf(writer->frames.at(1)), key(200, 129));
 }
 
 void TestBinaryConfigurator::unframeablePayloadFailsWithoutWriting()
@@ -431,7 +538,7 @@ void TestBinaryConfigurator::nestedReplyInsideHandlerKeepsQueueSound()
     engine->requestDbgByte1();
     engine->requestDbgByte2();
     source->reply(BMT_DATA, QByteArray(1, '\x01'));
-    // The inner reply was credited to (200,0) again and finished it; the
+    // The inner reply came with nothing in flight and was dropped; the
     // second command is in flight and still waits for its own reply.
     QVERIFY(nested);
     QCOMPARE(writer->frames.size(), 2);

@@ -146,12 +146,18 @@ void TestCommandFuzz::everyRequestEndsInExactlyOneOutcome()
     while (!pending.isEmpty()) {
         const Request& head = requests().at(pending.head());
         const int framesBefore = writer.frames.size();
-        // Now and then a reply with nothing in flight would be harmless, but
-        // with a queue it would be the head's: only the link check is left
-        // unanswered, so that time-outs stay short.
-        if (head.subId == 1 && head.type == 3 && timeouts < 6 && random.bounded(2) == 0) {
+        // Only the link check is left unanswered, so that time-outs stay
+        // short. Its reply comes late, while the next command waits for the
+        // quiet time after a time-out (a probe of the link does not wait).
+        const bool nextWaits = pending.size() > 1
+                               && !(requests().at(pending.at(1)).type == 3
+                                    && requests().at(pending.at(1)).subId <= 1);
+        bool lateReply = false;
+        if (head.subId == 1 && head.type == 3 && timeouts < 6 && nextWaits
+            && random.bounded(2) == 0) {
             ++timeouts;
             QVERIFY(spies["requestError"].wait(2000));
+            lateReply = true;
         } else {
             int status;
             switch (random.bounded(6)) {
@@ -172,8 +178,13 @@ void TestCommandFuzz::everyRequestEndsInExactlyOneOutcome()
             return;
         }
         pending.dequeue();
-        // The next command went out, and only one (a register read goes
-        // out only some time after a time-out).
+        if (lateReply) {
+            QCOMPARE(writer.frames.size(), framesBefore);
+            source.reply(BMT_COMPLETED);
+            QCOMPARE(spies.takeNew(), QList<QByteArray>());
+            QCOMPARE(engine.lateRepliesPending(), 0);
+        }
+        // The next command went out, and only one.
         QTRY_COMPARE_WITH_TIMEOUT(writer.frames.size(), framesBefore + (pending.isEmpty() ? 0 : 1),
                                   2000);
     }

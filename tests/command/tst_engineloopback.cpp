@@ -72,7 +72,7 @@ private slots:
     void silentReceiverTimesOutAndNextIsSent();
     void outcomesCrossQueuedConnections();
     void shortPayloadIsAnError();
-    void lateReplyIsTakenForTheNextCommand();
+    void lateReplyIsNotTakenForTheNextCommand();
     void navigationDataBetweenRepliesChangesNothing();
     void nmeaModeLetsEveryCommandTimeOut();
     void receiverGoneLetsCommandsTimeOut();
@@ -274,11 +274,10 @@ void TestEngineLoopback::shortPayloadIsAnError()
     QCOMPARE(tables.count(), 0);
 }
 
-void TestEngineLoopback::lateReplyIsTakenForTheNextCommand()
+void TestEngineLoopback::lateReplyIsNotTakenForTheNextCommand()
 {
     receiver->setValue(MSG_DEBUG, 0, QByteArray("\x01", 1));
     receiver->setBehaviour(MSG_DEBUG, 0, Behaviour::Late, 1700);
-    receiver->setBehaviour(MSG_DEBUG, 129, Behaviour::Silent);
     QSignalSpy errors(engine, &C::requestError);
     QSignalSpy values(engine, &C::dbgByte0Changed);
     QSignalSpy completions(engine, &C::requestCompleted);
@@ -286,12 +285,13 @@ void TestEngineLoopback::lateReplyIsTakenForTheNextCommand()
     engine->setDbgByte1(4);
     QVERIFY(errors.wait(3000));
     QCOMPARE(errors.at(0).at(0).value<RequestKey>(), key(200, 0));
-    // The data reply meant for (200,0) comes while (200,129) is in flight:
-    // it is credited there, and data is no outcome of a set.
-    QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 2, 3000);
-    QCOMPARE(errors.at(1).at(0).value<RequestKey>(), key(200, 129));
+    // The data reply meant for (200,0) comes while the set waits: it is
+    // dropped, and the set's outcome is its own acknowledgement.
+    QTRY_COMPARE_WITH_TIMEOUT(completions.count(), 1, 5000);
+    QCOMPARE(completions.at(0).at(0).value<RequestKey>(), key(200, 129));
+    QCOMPARE(errors.count(), 1);
     QCOMPARE(values.count(), 0);
-    QCOMPARE(completions.count(), 0);
+    QCOMPARE(engine->lateRepliesPending(), 0);
 }
 
 void TestEngineLoopback::navigationDataBetweenRepliesChangesNothing()

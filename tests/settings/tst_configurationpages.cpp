@@ -56,6 +56,8 @@ private slots:
     void saveThenPageSwitchSendsEverySet();
     void silentReceiver_data();
     void silentReceiver();
+    void lateReplyNeverShowsAnotherGroupsValue_data();
+    void lateReplyNeverShowsAnotherGroupsValue();
 
 private:
     template<typename Page>
@@ -560,4 +562,75 @@ void TestConfigurationPages::silentReceiver()
 }
 
 QTEST_MAIN(TestConfigurationPages)
+// A receiver that answers in order, once late: every field shows its own
+// value or nothing, and a save never carries another group's value.
+void TestConfigurationPages::lateReplyNeverShowsAnotherGroupsValue_data()
+{
+    QTest::addColumn<int>("lateGet");
+    QTest::addColumn<int>("lateMs");
+    QTest::newRow("ARF after 1700 ms") << 41 << 1700;
+    QTest::newRow("rate after 5000 ms") << 35 << 5000;
+    QTest::newRow("solution type after 1700 ms") << 44 << 1700;
+}
+
+void TestConfigurationPages::lateReplyNeverShowsAnotherGroupsValue()
+{
+    QFETCH(int, lateGet);
+    QFETCH(int, lateMs);
+    ModalBoxAnswerer boxes(QMessageBox::Ok);
+    FakeReceiver& r = rig->receiver;
+    // Every group holds a value that no other group holds.
+    r.setValue(MSG_CONFIGURATION, 37, bytes({6, 10, 31}));
+    r.setValue(MSG_CONFIGURATION, 35, bytes({1}));
+    r.setValue(MSG_CONFIGURATION, 48, bytes({2}));
+    r.setValue(MSG_CONFIGURATION, 34, bytes({3}));
+    r.setValue(MSG_CONFIGURATION, 38, bytes({0}));
+    r.setValue(MSG_CONFIGURATION, 44, bytes({6}));
+    r.setValue(MSG_CONFIGURATION, 40, bytes({0xE3}));
+    r.setValue(MSG_CONFIGURATION, 41, bytes({200}));
+    r.setValue(MSG_CONFIGURATION, 42, bytes({30}));
+    r.setValue(MSG_CONFIGURATION, 39, bytes({5}));
+    r.setValue(MSG_CONFIGURATION, 43, le<qint32>(150));
+    r.setAnswersInOrder(true);
+    r.setBehaviour(MSG_CONFIGURATION, lateGet, FakeReceiver::Behaviour::Late, lateMs, 1);
+    openPage<SolutionParametersWidget>();
+
+    const auto ownOrNothing = [&](const char* name, const QStringList& own) {
+        const QString text = field(name)->text();
+        if (!text.isEmpty() && !own.contains(text))
+            QFAIL(qPrintable(QStringLiteral("%1 shows %2").arg(QLatin1String(name), text)));
+    };
+    ownOrNothing("editPDOPLimit", {QStringLiteral("6")});
+    ownOrNothing("editMinSatElevation", {QStringLiteral("10")});
+    ownOrNothing("editMinSatSNR", {QStringLiteral("31")});
+    ownOrNothing("editARF", {QStringLiteral("200")});
+    ownOrNothing("editAGE", {QStringLiteral("30")});
+    ownOrNothing("editRefBaseLineLength", {QStringLiteral("150")});
+    const QList<QPair<const char*, int>> combos{
+        {"comBoxSolutionRate", 1}, {"comBoxSbasMode", 2}, {"comBoxModeTracking", 3},
+        {"comBoxModeRTK", 0},      {"comBoxSolutionMode", 6}, {"comBoxRtlQlt", 5}};
+    for (const auto& combo : combos) {
+        auto* box = field<QComboBox>(combo.first);
+        if (box->currentIndex() != -1 && box->currentData().toInt() != combo.second)
+            QFAIL(qPrintable(QStringLiteral("%1 shows %2")
+                                 .arg(QLatin1String(combo.first), box->currentText())));
+    }
+    // 0xE3: GPS and GLONASS, and three bits without a box.
+    QCOMPARE(field<QCheckBox>("chBoxGps")->isChecked(), field<QCheckBox>("chBoxGlonass")->isChecked());
+    QVERIFY(!field<QCheckBox>("chBoxBeiDou")->isChecked());
+    QVERIFY(!field<QCheckBox>("chBoxGalileo")->isChecked());
+    QVERIFY(!field<QCheckBox>("chBoxIrnss")->isChecked());
+
+    QTest::mouseClick(field<QCheckBox>("chBoxIrnss"), Qt::LeftButton);
+    clickSave();
+    QVERIFY(rig->barrier());
+    if (rig->hasFrame(3, 168))
+        QCOMPARE(rig->payloadOf(3, 168), bytes({0xF3}));
+    // Nothing was set that the receiver did not hold or the user did not choose.
+    QCOMPARE(r.value(MSG_CONFIGURATION, 41), bytes({200}));
+    QCOMPARE(r.value(MSG_CONFIGURATION, 42), bytes({30}));
+    QCOMPARE(r.value(MSG_CONFIGURATION, 35), bytes({1}));
+    QCOMPARE(r.value(MSG_CONFIGURATION, 44), bytes({6}));
+}
+
 #include "tst_configurationpages.moc"

@@ -25,8 +25,13 @@ quint16 readU16(const QByteArray& bytes, int offset)
 } // namespace
 
 FakeReceiver::FakeReceiver(QObject* parent)
-    : QObject(parent), m_server(new QTcpServer(this)), m_streamTimer(new QTimer(this))
+    : QObject(parent), m_server(new QTcpServer(this)), m_streamTimer(new QTimer(this)),
+      m_replyTimer(new QTimer(this))
 {
+    m_clock.start();
+    m_replyTimer->setSingleShot(true);
+    m_replyTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_replyTimer, &QTimer::timeout, this, &FakeReceiver::sendDueReplies);
     qRegisterMetaType<FakeReceiver::Frame>();
     connect(m_server, &QTcpServer::newConnection, this, &FakeReceiver::onNewConnection);
     connect(m_streamTimer, &QTimer::timeout, this, [this] {
@@ -192,24 +197,54 @@ void FakeReceiver::answer(const Frame& command)
         return;
     switch (rule.behaviour) {
     case Behaviour::Normal:
-        sendReply(base.status, base.payload);
+        queueReply(base.status, base.payload, 0);
         break;
     case Behaviour::Refuse:
-        sendReply(BMT_ERROR);
+        queueReply(BMT_ERROR, QByteArray(), 0);
         break;
     case Behaviour::Silent:
         break;
     case Behaviour::Late:
-        QTimer::singleShot(rule.parameter, this,
-                           [this, base] { sendReply(base.status, base.payload); });
+        queueReply(base.status, base.payload, rule.parameter);
         break;
     case Behaviour::UnknownStatus:
-        sendReply(rule.parameter ? rule.parameter : 3, base.payload);
+        queueReply(rule.parameter ? rule.parameter : 3, base.payload, 0);
         break;
     case Behaviour::ShortPayload:
-        sendReply(BMT_DATA, base.payload.left(rule.parameter));
+        queueReply(BMT_DATA, base.payload.left(rule.parameter), 0);
         break;
     }
+}
+
+void FakeReceiver::setAnswersInOrder(bool inOrder)
+{
+    m_inOrder = inOrder;
+}
+
+void FakeReceiver::queueReply(int status, const QByteArray& payload, int delayMs)
+{
+    if (!m_inOrder) {
+        if (delayMs <= 0)
+            sendReply(status, payload);
+        else
+            QTimer::singleShot(delayMs, this, [this, status, payload] { sendReply(status, payload); });
+        return;
+    }
+    qint64 due = m_clock.elapsed() + qMax(0, delayMs);
+    if (!m_replies.isEmpty())
+        due = qMax(due, m_replies.last().dueMs);
+    m_replies.append({due, status, payload});
+    sendDueReplies();
+}
+
+void FakeReceiver::sendDueReplies()
+{
+    while (!m_replies.isEmpty() && m_replies.first().dueMs <= m_clock.elapsed()) {
+        const QueuedReply reply = m_replies.takeFirst();
+        sendReply(reply.status, reply.payload);
+    }
+    if (!m_replies.isEmpty())
+        m_replyTimer->start(int(qMax<qint64>(0, m_replies.first().dueMs - m_clock.elapsed())));
 }
 
 void FakeReceiver::setValue(MsgType type, quint8 subId, const QByteArray& value)

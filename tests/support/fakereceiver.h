@@ -3,6 +3,7 @@
 #include "core/commandframe.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -85,6 +86,10 @@ public:
     // to the handler's answer. An empty handler removes it.
     void setHandler(MsgType type, quint8 subId, Handler handler);
     void clearBehaviours();
+    // Answers leave in the order their commands came, as from a receiver that
+    // answers one command at a time: an answer held back (Late) holds back
+    // every answer behind it, which then follow at once.
+    void setAnswersInOrder(bool inOrder);
 
     // Every command frame received with a good checksum, in order.
     QVector<Frame> receivedFrames() const { return m_frames; }
@@ -131,6 +136,15 @@ private:
     Answer normalAnswer(const Frame& command) const;
     Rule takeRule(quint16 key);
     static quint16 key(quint8 type, quint8 subId);
+    void queueReply(int status, const QByteArray& payload, int delayMs);
+    void sendDueReplies();
+
+    struct QueuedReply
+    {
+        qint64 dueMs;
+        int status;
+        QByteArray payload;
+    };
 
     QTcpServer* m_server;
     QPointer<QTcpSocket> m_client;
@@ -142,6 +156,10 @@ private:
     QHash<quint16, Handler> m_handlers;
     Rule m_defaultRule;
     QTimer* m_streamTimer;
+    bool m_inOrder = false;
+    QElapsedTimer m_clock;
+    QVector<QueuedReply> m_replies; // in order, oldest first
+    QTimer* m_replyTimer;
     QVector<QByteArray> m_streamChunks;
     int m_streamIndex = 0;
     bool m_streamLoop = true;

@@ -9,6 +9,11 @@
 #include <QFileDialog>
 #include <QStringListModel>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // The loaded log: each entry is one line's bytes with its line feed, sent as
@@ -18,6 +23,52 @@ QStringListModel* lineModel = nullptr;
 int loading = 0;
 
 constexpr int linesPerProgressStep = 1000;
+
+QString notRegular(mode_t mode)
+{
+    const char* kind = S_ISDIR(mode)    ? "a folder"
+                       : S_ISFIFO(mode) ? "a FIFO"
+                       : S_ISCHR(mode)  ? "a character device"
+                       : S_ISBLK(mode)  ? "a block device"
+                       : S_ISSOCK(mode) ? "a socket"
+                                        : "something else";
+    return QStringLiteral("%1, not a regular file").arg(QLatin1String(kind));
+}
+
+// Regular files only, also through a link: a FIFO holds the open until a
+// writer comes and a device may never end, and either would freeze the
+// window. The type is checked before the open, so no device is touched, and
+// again on what was opened, without waiting, as the path may have changed.
+bool openLog(QFile& file, const QString& path, QString* why)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (::stat(name.constData(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        *why = notRegular(status.st_mode);
+        return false;
+    }
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        *why = qt_error_string(errno);
+        return false;
+    }
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        *why = notRegular(status.st_mode);
+        ::close(fd);
+        return false;
+    }
+    if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        *why = qt_error_string(errno);
+        ::close(fd);
+        return false;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        *why = file.errorString();
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -198,9 +249,10 @@ void MainWindow::readLog(const QString& fileName)
     appendLog(QStringLiteral("OpenFile:") + fileName);
     if (fileName.isEmpty())
         return; // the chooser was cancelled
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        appendLog(QStringLiteral("Cannot open %1: %2").arg(fileName, file.errorString()));
+    QFile file;
+    QString why;
+    if (!openLog(file, fileName, &why)) {
+        appendLog(QStringLiteral("Cannot open %1: %2").arg(fileName, why));
         return;
     }
 

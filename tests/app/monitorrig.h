@@ -30,6 +30,7 @@ public:
     }
     ~TemporaryWorkingDirectory() { QDir::setCurrent(previous); }
     QString path() const { return dir.path(); }
+    bool isValid() const { return dir.isValid() && QDir::currentPath() == QDir(dir.path()).absolutePath(); }
 
 private:
     QTemporaryDir dir;

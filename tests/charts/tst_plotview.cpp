@@ -11,6 +11,28 @@
 #include <cmath>
 #include <limits>
 
+namespace {
+
+// The plot with every dot drawn, oldest first: what the plot must show
+// whichever dots it leaves out as covered by later ones.
+class EveryDotPlot : public PlotView
+{
+protected:
+    void drawData(QPainter* painter) override
+    {
+        const double left = visibleTopLeft().x();
+        for (int i = 0; i < points.size(); ++i) {
+            const Point& p = points.at(i);
+            if (p.first.x() > left)
+                drawPoint(painter,
+                          QPointF(xToPixel(painter, unwrapTime(p.first.x())), yToPixel(painter, p.first.y() + shift)),
+                          p.second, i == points.size() - 1);
+        }
+    }
+};
+
+} // namespace
+
 class TestPlotView : public QObject
 {
     Q_OBJECT
@@ -36,6 +58,8 @@ private slots:
     void laterDotOnTheSamePixelShows_data();
     void laterDotOnTheSamePixelShows();
     void referenceMovesShiftTheStoredPoints();
+    void coveredDotsLeftOutEqualEveryDotDrawn_data();
+    void coveredDotsLeftOutEqualEveryDotDrawn();
 };
 
 void TestPlotView::windowScrolls()
@@ -303,6 +327,37 @@ void TestPlotView::referenceMovesShiftTheStoredPoints()
     view.addPoint(1004, -1e308, 4);
     QCOMPARE(view.pointList().size(), 1);
     view.grab();
+}
+
+void TestPlotView::coveredDotsLeftOutEqualEveryDotDrawn_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<double>("shift"); // a move of the reference after the dots
+    QTest::newRow("few") << 60 << 0.0;
+    QTest::newRow("many") << 900 << 0.0;
+    QTest::newRow("many, reference moved") << 900 << 0.3;
+}
+
+// Dots sharing a pixel column at many heights, and some sharing a pixel: the
+// picture is that of every dot drawn.
+void TestPlotView::coveredDotsLeftOutEqualEveryDotDrawn()
+{
+    QFETCH(int, count);
+    QFETCH(double, shift);
+    PlotView view;
+    EveryDotPlot every;
+    for (PlotView* plot : {&view, static_cast<PlotView*>(&every)}) {
+        plot->resize(600, 200);
+        for (int i = 0; i < count; ++i) {
+            // 37 columns two pixels apart; within one, a hundredth of a second is no pixel.
+            const double time = 1000.0 + (i % 37) * 0.5 + 0.01 * (i % 3);
+            const double value = ((i * 7919) % 200) / 100.0 - 1.0;
+            plot->addPoint(time, value, short(i % 9));
+        }
+        plot->addPoint(1020.13, 0.37, 4);
+        plot->shiftPoints(shift);
+    }
+    QCOMPARE(changedPixels(picture(view), picture(every)), QRect());
 }
 
 QTEST_MAIN(TestPlotView)

@@ -13,6 +13,8 @@ private slots:
     void lineAsThePainterDrawsIt_data();
     void lineAsThePainterDrawsIt();
     void stripsKeptPerPenAndLength();
+    void sameLengthBothWays_data();
+    void sameLengthBothWays();
 };
 
 namespace {
@@ -114,6 +116,43 @@ void TestSpriteCache::stripsKeptPerPenAndLength()
     sprites.drawLine(&painter, QPen(QColor(Qt::lightGray), 0, Qt::DotLine), 0, 3, 199, 3);
     sprites.drawLine(&painter, dashed, 0, 3, 150, 3);
     QCOMPARE(sprites.size(), 5);
+}
+
+void TestSpriteCache::sameLengthBothWays_data()
+{
+    QTest::addColumn<QPen>("pen");
+    QTest::addColumn<bool>("verticalFirst");
+    const QPen dashed(QColor(Qt::lightGray), 0, Qt::DashLine);
+    QTest::newRow("dashed, horizontal first") << dashed << false;
+    QTest::newRow("dashed, vertical first") << dashed << true;
+    QTest::newRow("solid, horizontal first") << QPen(QColor(Qt::darkGray), 1, Qt::SolidLine) << false;
+    QTest::newRow("solid, vertical first") << QPen(QColor(Qt::darkGray), 1, Qt::SolidLine) << true;
+}
+
+// A horizontal and a vertical line of one pen and one length through one
+// cache: each is drawn from its own strip, not from the other's.
+void TestSpriteCache::sameLengthBothWays()
+{
+    QFETCH(QPen, pen);
+    QFETCH(bool, verticalFirst);
+    QLine lines[] = {QLine(10, 20, 110, 20), QLine(150, 10, 150, 110)};
+    if (verticalFirst)
+        std::swap(lines[0], lines[1]);
+    QImage expected = blank();
+    {
+        QPainter painter(&expected);
+        painter.setPen(pen);
+        for (const QLine& line : lines)
+            painter.drawLine(line);
+    }
+    SpriteCache sprites;
+    QImage drawn = blank();
+    {
+        QPainter painter(&drawn);
+        for (const QLine& line : lines)
+            sprites.drawLine(&painter, pen, line.x1(), line.y1(), line.x2(), line.y2());
+    }
+    QVERIFY2(drawn == expected, qPrintable(firstDifference(drawn, expected)));
 }
 
 QTEST_MAIN(TestSpriteCache)

@@ -1,8 +1,6 @@
-// The windows in Russian, with the embedded catalogue installed before they
-// are built and while the fake receiver feeds them: positions read with the
-// Russian hemisphere letters and metres, and the monitoring window's menus
-// keep the names that stay English.
-#include "app/displaycontainerwidget.h"
+// The display windows in Russian, with the embedded catalogue installed
+// before they are built and while the fake receiver feeds them: positions read
+// with the Russian hemisphere letters and metres.
 #include "displays/baseinfowidget.h"
 #include "displays/coordinateswidget.h"
 #include "displays/snrwidget.h"
@@ -11,12 +9,8 @@
 #include "chartwindowrig.h"
 #include "support/payloadbuilder.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
-#include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 
@@ -31,19 +25,6 @@ struct Position
     QString ggaLongitude;
     double latitude;
     double longitude;
-};
-
-// A temporary directory as the working directory while it lives.
-class WorkingDirectory
-{
-public:
-    WorkingDirectory() : previous(QDir::currentPath()) { QDir::setCurrent(dir.path()); }
-    ~WorkingDirectory() { QDir::setCurrent(previous); }
-    bool isValid() const { return dir.isValid() && QDir::currentPath() == QDir(dir.path()).absolutePath(); }
-
-private:
-    QTemporaryDir dir;
-    QString previous;
 };
 
 } // namespace
@@ -65,7 +46,6 @@ private slots:
     void coordinates_data() { positions(); }
     void coordinates();
     void satelliteSystemNames();
-    void monitoringWindowMenus();
 
 private:
     void positions();
@@ -176,37 +156,6 @@ void TestRussianTexts::satelliteSystemNames()
     BaseInfoWidget info;
     QCOMPARE(info.findChild<QLabel*>("labelGLONASS")->text(), QStringLiteral("GLONASS"));
     QCOMPARE(info.findChild<QLabel*>("labelIRNSS")->text(), QStringLiteral("NavIC"));
-}
-
-// The setting sets, the protocols and the baud rates keep their names; the
-// rest of the menus is Russian.
-void TestRussianTexts::monitoringWindowMenus()
-{
-    WorkingDirectory directory; // settings.ini lies in the working directory
-    QVERIFY(directory.isValid());
-    {
-        DisplayContainerWidget window;
-        auto texts = [&](const char* menu) {
-            QStringList list;
-            for (QAction* entry : window.findChild<QMenu*>(menu)->actions()) {
-                if (!entry->isSeparator())
-                    list << entry->text();
-            }
-            return list;
-        };
-        QCOMPARE(window.windowTitle(), QStringLiteral("KVX Browser 6.2.2"));
-        QCOMPARE(texts("menuFlashSave"), (QStringList{"SET 1", "SET 2"}));
-        QCOMPARE(texts("menuFlashActivate"), (QStringList{"DEFAULT", "SET 1", "SET 2"}));
-        QCOMPARE(texts("menuSetBaudRate"),
-                 (QStringList{"4800", "9600", "19200", "57600", "115200", "256000", "460800"}));
-        QCOMPARE(texts("menuSwitchProtocol"), (QStringList{"KVX Binary", "NMEA"}));
-        QCOMPARE(texts("menuFlash"), (QStringList{QString::fromUtf8("Сохранить"), QString::fromUtf8("Активировать")}));
-        QStringList bar;
-        for (QAction* entry : window.menuBar()->actions())
-            bar << entry->text();
-        QCOMPARE(bar, (QStringList{QString::fromUtf8("Подключение"), QString::fromUtf8("Настройки"),
-                                   QString::fromUtf8("Окна"), QString::fromUtf8("Инструменты")}));
-    }
 }
 
 QTEST_MAIN(TestRussianTexts)

@@ -4,6 +4,8 @@
 #include "replayclient.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -12,7 +14,15 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -28,6 +38,52 @@ QByteArray numberedLog(int count)
         all += numberedLine(i);
     return all;
 }
+
+// Opening a FIFO to read waits for a writer. Should the window wait so, this
+// comes as the writer after a while and leaves at once, so that the test fails
+// instead of hanging.
+class FifoWriterWatchdog
+{
+public:
+    FifoWriterWatchdog(const QString& path, int afterMs)
+        : thread([this, name = QFile::encodeName(path), afterMs] {
+              std::unique_lock<std::mutex> lock(mutex);
+              if (wake.wait_for(lock, std::chrono::milliseconds(afterMs), [this] { return done; }))
+                  return;
+              // Without a reader this open fails at once: try until one is there.
+              while (!wake.wait_for(lock, std::chrono::milliseconds(10), [this] { return done; })) {
+                  const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                  if (fd >= 0) {
+                      ::close(fd);
+                      cameIn = true;
+                      return;
+                  }
+              }
+          })
+    {
+    }
+    ~FifoWriterWatchdog()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            done = true;
+        }
+        wake.notify_all();
+        thread.join();
+    }
+    bool hadToComeIn()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return cameIn;
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool done = false;
+    bool cameIn = false;
+    std::thread thread;
+};
 
 } // namespace
 
@@ -59,6 +115,8 @@ private slots:
     void unreadableFileIsReported_data();
     void unreadableFileIsReported();
     void cancelledChooserChangesNothing();
+    void chooserTakesRegularFilesOnly_data();
+    void chooserTakesRegularFilesOnly();
     void tickDuringLoadStaysWithinList();
     void portField_data();
     void portField();
@@ -88,6 +146,7 @@ private:
         QTest::keyClick(child<QSpinBox>("speed"), Qt::Key_Return);
     }
     void click(const char* name) { child<QPushButton>(name)->click(); }
+    void openThroughChooser(const QString& path);
     bool moveToFreePort();
 
     QTemporaryDir dir;
@@ -466,19 +525,23 @@ void TestMainWindow::secondLoadReplacesList()
 void TestMainWindow::unreadableFileIsReported_data()
 {
     QTest::addColumn<QString>("path");
-    QTest::newRow("missing file") << dir.filePath("no-such.log");
-    QTest::newRow("a directory") << dir.path();
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing file") << dir.filePath("no-such.log") << "No such file or directory";
+    QTest::newRow("a directory") << dir.path() << "a folder, not a regular file";
+    QTest::newRow("link to a directory") << dir.filePath("link-to-dir") << "a folder, not a regular file";
 }
 
 void TestMainWindow::unreadableFileIsReported()
 {
     QFETCH(QString, path);
+    QFETCH(QString, reason);
+    QFile::link(dir.path(), dir.filePath("link-to-dir"));
     window->loadLog(writeFile("kept.log", numberedLog(4)));
     click("pushButton_2");
     window->loadLog(path);
     const QString log = logText();
     QVERIFY(log.contains("OpenFile:" + path));
-    QVERIFY2(log.contains("Cannot open " + path + ": "), qPrintable(log));
+    QVERIFY2(log.contains("Cannot open " + path + ": " + reason), qPrintable(log));
     QCOMPARE(child<QListView>("listView")->model()->rowCount(), 4);
     QCOMPARE(currentRow(), 2);
 }
@@ -492,6 +555,71 @@ void TestMainWindow::cancelledChooserChangesNothing()
     QCOMPARE(logText(), QString("OpenFile:"));
     QCOMPARE(child<QListView>("listView")->model()->rowCount(), 4);
     QCOMPARE(currentRow(), 3);
+}
+
+// "OpenFile", then the path typed into the chooser and its Open button.
+void TestMainWindow::openThroughChooser(const QString& path)
+{
+    bool answered = false;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [&] {
+        auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!chooser || answered)
+            return;
+        answered = true;
+        chooser->findChild<QLineEdit*>("fileNameEdit")->setText(path);
+        chooser->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Open)->click();
+    });
+    answer.start(10);
+    click("pushButton");
+    QVERIFY(answered);
+}
+
+void TestMainWindow::chooserTakesRegularFilesOnly_data()
+{
+    QTest::addColumn<QString>("name"); // in the test's folder, else an absolute path
+    QTest::addColumn<QString>("refusal"); // empty where the file loads
+    QTest::newRow("regular file") << "chosen.log" << "";
+    QTest::newRow("link to a regular file") << "link-to-file" << "";
+    QTest::newRow("FIFO") << "fifo" << "a FIFO, not a regular file";
+    QTest::newRow("link to a FIFO") << "link-to-fifo" << "a FIFO, not a regular file";
+    QTest::newRow("device") << "/dev/null" << "a character device, not a regular file";
+}
+
+// A FIFO without a writer would hold the window in the open, and a device
+// may never end: both are refused at once, and the list stays as it was.
+void TestMainWindow::chooserTakesRegularFilesOnly()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, refusal);
+    writeFile("chosen.log", "one\ntwo\nthree\n");
+    const QString fifo = dir.filePath("fifo");
+    if (!QFileInfo::exists(fifo))
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QFile::link(dir.filePath("chosen.log"), dir.filePath("link-to-file"));
+    QFile::link(fifo, dir.filePath("link-to-fifo"));
+    const QString path = QFileInfo(name).isAbsolute() ? name : dir.filePath(name);
+
+    window->loadLog(writeFile("kept.log", numberedLog(4)));
+    click("pushButton_2");
+    child<QTextEdit>("textEdit")->clear();
+    FifoWriterWatchdog watchdog(fifo, 5000);
+    openThroughChooser(path);
+    QVERIFY2(!watchdog.hadToComeIn(), "the window waited for a writer to the FIFO");
+
+    const QString log = logText();
+    QVERIFY2(log.startsWith("OpenFile:" + path), qPrintable(log));
+    const QAbstractItemModel* model = child<QListView>("listView")->model();
+    if (refusal.isEmpty()) {
+        QVERIFY2(log.contains("all 3 lines"), qPrintable(log));
+        QCOMPARE(model->rowCount(), 3);
+        QCOMPARE(model->index(2, 0).data().toString(), QString("three\n"));
+        QCOMPARE(currentRow(), 0);
+    } else {
+        QCOMPARE(log, "OpenFile:" + path + "\nCannot open " + path + ": " + refusal);
+        QCOMPARE(model->rowCount(), 4);
+        QCOMPARE(currentRow(), 2);
+    }
 }
 
 void TestMainWindow::tickDuringLoadStaysWithinList()

@@ -68,6 +68,14 @@ private:
     QLineEdit* field(const char* name) const { return widget->findChild<QLineEdit*>(name); }
     QString text(const char* name) const { return field(name)->text(); }
     QString style(const char* name) const { return field(name)->styleSheet(); }
+    // Waits until every named field has the style sheet.
+    bool waitForStyle(const QStringList& names, const QString& sheet) const
+    {
+        return waitUntil([&] {
+            return std::all_of(names.cbegin(), names.cend(),
+                               [&](const QString& name) { return style(qPrintable(name)) == sheet; });
+        });
+    }
 
     BaseInfoWidget* widget = nullptr;
 
@@ -538,17 +546,15 @@ void TestBaseInfoWidget::impossibleNmeaNumbersShownAsMissing()
     ReceiverLoopback loopback(INTERFACE_NMEA);
     QVERIFY(loopback.connectLink());
     widget->setController(&loopback.controller);
-    const char* const garbled[] = {"editPDOP", "editHDOP", "editVDOP", "editAltitude", "editCourse", "editSpeed"};
+    const QStringList garbled{"editPDOP", "editHDOP", "editVDOP", "editAltitude", "editCourse", "editSpeed"};
     loopback.receiver.sendNmeaText(
         nmeaSentence("GPGGA,120503,5321.5000,N,11330.0000,W,1,08,0.9,700.0,M,0.0,M,,")
         + nmeaSentence("GPVTG,084.4,T,,M,022.4,N,041.5,K,A")
         + nmeaSentence("GPGSA,A,3,01,02,03,04,,,,,,,,,1.8,0.9,1.5"));
-    QVERIFY(waitUntil([&] {
-        return std::all_of(std::begin(garbled), std::end(garbled), [&](const char* f) { return style(f) == kBlack; });
-    }));
+    QVERIFY(waitForStyle(garbled, kBlack));
     QStringList before;
-    for (const char* name : garbled)
-        before << text(name);
+    for (const QString& name : garbled)
+        before << text(qPrintable(name));
     QCOMPARE(before, (QStringList{"1.8", "0.9", "1.5", "700.0000 m.", QString::fromUtf8("84.400°"), "41.500 km/h"}));
     const QString latitude = text("editLatitude");
 
@@ -556,11 +562,9 @@ void TestBaseInfoWidget::impossibleNmeaNumbersShownAsMissing()
         nmeaSentence("GPGGA,120504,5321.5000,N,11330.0000,W,1,08,0.9,1e300,M,0.0,M,,")
         + nmeaSentence("GPVTG,1e300,T,,M,0.0,N,nan,K,A")
         + nmeaSentence("GPGSA,A,3,01,02,03,04,,,,,,,,,1e300,nan,inf"));
-    QVERIFY(waitUntil([&] {
-        return std::all_of(std::begin(garbled), std::end(garbled), [&](const char* f) { return style(f) == kGray; });
-    }));
+    QVERIFY(waitForStyle(garbled, kGray));
     for (int i = 0; i < before.size(); ++i)
-        QCOMPARE(text(garbled[i]), before.at(i));
+        QCOMPARE(text(qPrintable(garbled.at(i))), before.at(i));
     // What the sentences held stays current.
     QCOMPARE(text("editLatitude"), latitude);
     QCOMPARE(style("editLatitude"), kBlack);
@@ -607,23 +611,18 @@ void TestBaseInfoWidget::impossibleBinaryNumbersShownAsMissing()
     ReceiverLoopback loopback(INTERFACE_BINARY);
     QVERIFY(loopback.connectLink());
     widget->setController(&loopback.controller);
-    const auto styleOf = [&](const QString& name) { return style(qPrintable(name)); };
     loopback.receiver.sendNavigationFrame(quint8(id), valid);
-    QVERIFY(waitUntil([&] {
-        return std::all_of(missing.cbegin(), missing.cend(), [&](const QString& f) { return styleOf(f) == kBlack; });
-    }));
+    QVERIFY(waitForStyle(missing, kBlack));
     QStringList before;
     for (const QString& name : missing)
         before << text(qPrintable(name));
 
     loopback.receiver.sendNavigationFrame(quint8(id), impossible);
-    QVERIFY(waitUntil([&] {
-        return std::all_of(missing.cbegin(), missing.cend(), [&](const QString& f) { return styleOf(f) == kGray; });
-    }));
+    QVERIFY(waitForStyle(missing, kGray));
     for (int i = 0; i < missing.size(); ++i)
         QCOMPARE(text(qPrintable(missing.at(i))), before.at(i));
     for (const QString& name : current)
-        QVERIFY2(styleOf(name) == kBlack, qPrintable(name));
+        QVERIFY2(style(qPrintable(name)) == kBlack, qPrintable(name));
 }
 
 void TestBaseInfoWidget::cutFullSolutionShowsOnlyWhatItHolds_data()

@@ -3,6 +3,7 @@
 #include "core/controller.h"
 #include "common/latestupdates.h"
 #include "core/model.h"
+#include "core/plausiblevalue.h"
 #include "core/sentencehandler.h"
 #include "ui_axeswidget.h"
 
@@ -11,14 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-// Angles beyond this are garbage from the wire (1e300 and the like); they
-// would overflow the hundredths compared and spin the figures.
-constexpr double kMaxAngle = 1e6;
-
-} // namespace
 
 AxesWidget::AxesWidget(QWidget* parent)
     : QWidget(parent), ui(new Ui::AxesWidget), updates(new LatestUpdates(this))
@@ -104,7 +97,9 @@ bool AxesWidget::isAnimating(Figure f) const
 
 bool AxesWidget::usableAngle(double angle)
 {
-    return std::isfinite(angle) && std::fabs(angle) <= kMaxAngle;
+    // Garbage from the wire (1e300 and the like) would overflow the hundredths
+    // compared and spin the figures.
+    return Plausible::holds(Plausible::Quantity::AttitudeAngle, angle);
 }
 
 bool AxesWidget::isAngleChanged(double last, double next)
@@ -242,13 +237,10 @@ void AxesWidget::showCoordinates(const Coordinates& c, QLineEdit* x, QLineEdit* 
 
 namespace {
 
-// Antenna positions holding NaN, infinity or a number no receiver reports
-// (beyond 1e8 m, as in the Coordinates window) count as missing.
-bool plausibleComponent(double v) { return std::fabs(v) <= 1e8; }
-
+// An antenna position with an impossible component counts as missing.
 Coordinates usableCoordinates(const Coordinates& c)
 {
-    return plausibleComponent(c.x) && plausibleComponent(c.y) && plausibleComponent(c.z) ? c : Coordinates();
+    return Plausible::isCurrent(c, Plausible::Quantity::EcefPosition) ? c : Coordinates();
 }
 
 } // namespace

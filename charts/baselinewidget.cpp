@@ -3,6 +3,7 @@
 #include "core/controller.h"
 #include "common/latestupdates.h"
 #include "core/model.h"
+#include "core/plausiblevalue.h"
 #include "core/sentencehandler.h"
 #include "core/wgs84.h"
 #include "ui_baselinewidget.h"
@@ -14,14 +15,6 @@
 namespace {
 
 constexpr double kDegreesPerRadian = 180.0 / 3.141592653589793;
-
-// A position a receiver or base station can have: numbers, on or near the Earth.
-bool isRealPosition(const GeoCoordinate& p)
-{
-    constexpr double kMaxHeight = 1e8; // metres
-    return p.isValid() && std::fabs(p.latitude) <= wgs84::kPi / 2 && std::fabs(p.longitude) <= 2 * wgs84::kPi
-        && std::fabs(p.altitude) <= kMaxHeight;
-}
 
 } // namespace
 
@@ -83,7 +76,7 @@ void BaseLineWidget::receiverCoordinatesChanged(GeoCoordinate in_coordinate)
 {
     // A record without a fix brings an invalid zero position: no base line can
     // be measured to it.
-    receiverCurrent = isRealPosition(in_coordinate);
+    receiverCurrent = Plausible::isCurrent(in_coordinate);
     receiver = receiverCurrent ? in_coordinate : GeoCoordinate(false);
     updateBaseLine();
 }
@@ -97,14 +90,14 @@ void BaseLineWidget::setBaseStation(GeoCoordinate in_baseStation)
 void BaseLineWidget::setCoordBS(Coordinates coordBS, NavDataValue<int>)
 {
     constexpr double kMinRadius = 1e6; // metres from the Earth's centre
-    if (coordBS.isValid() && std::isfinite(coordBS.x) && std::isfinite(coordBS.y) && std::isfinite(coordBS.z)
+    if (Plausible::isCurrent(coordBS, Plausible::Quantity::EcefPosition)
         && std::hypot(coordBS.x, coordBS.y, coordBS.z) >= kMinRadius) {
         Vector3 lla;
         Vector3 ecef;
         vec3Set(ecef, coordBS.x, coordBS.y, coordBS.z);
         ecefToLla(lla, ecef);
         const GeoCoordinate position(lla.x, lla.y, lla.z);
-        if (isRealPosition(position)) {
+        if (Plausible::isCurrent(position)) {
             setBaseStation(position);
             return;
         }

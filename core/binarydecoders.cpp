@@ -9,32 +9,52 @@
 namespace {
 
 // Status codes: 0 no solution, 1 single, 2 code differential, 4 fix, 5 float,
-// 6 extrapolated. A value is kept when its status is none of the listed codes.
+// 6 extrapolated. A value is kept when its status was received and is none of
+// the listed codes.
 template<int... absent>
-bool statusNotIn(int status)
+bool statusNotIn(const NavDataValue<int>& status)
 {
-    return ((status != absent) && ...);
+    return status.valid && ((status.value != absent) && ...);
 }
 
 // A time status names what is present: 1 time only, 2 date only, 3 and above both.
-bool hasDate(int timeStatus)
+bool hasDate(const NavDataValue<int>& timeStatus)
 {
     return statusNotIn<0, 1>(timeStatus);
 }
 
-bool hasTime(int timeStatus)
+bool hasTime(const NavDataValue<int>& timeStatus)
 {
     return statusNotIn<0, 2>(timeStatus);
 }
 
+// The value read, when its status admits it; a field the payload did not
+// reach stays not valid either way.
+template<typename T>
+void keep(NavDataValue<T>& target, const NavDataValue<T>& received, bool admitted)
+{
+    if (admitted && received.valid)
+        target = received;
+}
+
 // A signed angle in degrees becomes its absolute value and a hemisphere letter;
 // zero counts as the negative side.
-void setAngle(double received, char positive, char negative, NavDataValue<double>& angle,
-              NavDataValue<signed char>& hemisphere)
+void setAngle(const NavDataValue<double>& received, bool admitted, char positive, char negative,
+              NavDataValue<double>& angle, NavDataValue<signed char>& hemisphere)
 {
-    const bool isPositive = received > 0;
-    angle = isPositive ? received : -received;
+    if (!admitted || !received.valid)
+        return;
+    const bool isPositive = received.value > 0;
+    angle = isPositive ? received.value : -received.value;
     hemisphere = static_cast<signed char>(isPositive ? positive : negative);
+}
+
+Date readDate(PayloadReader& in)
+{
+    const NavDataValue<int> year = in.field<quint16, int>();
+    const NavDataValue<int> month = in.field<quint8, int>();
+    const NavDataValue<int> day = in.field<quint8, int>();
+    return year.valid && month.valid && day.valid ? Date(day.value, month.value, year.value) : Date();
 }
 
 // Seconds of day as the number hhmmss, rounded to the nearest second.
@@ -51,12 +71,13 @@ double toHhmmss(double secondsOfDay)
     return static_cast<double>(10000 * h + 100 * m + s);
 }
 
+// Not valid unless the payload holds all three components.
 Coordinates readTriple(PayloadReader& in)
 {
-    const double x = in.read<double>();
-    const double y = in.read<double>();
-    const double z = in.read<double>();
-    return Coordinates(x, y, z);
+    const NavDataValue<double> x = in.field<double>();
+    const NavDataValue<double> y = in.field<double>();
+    const NavDataValue<double> z = in.field<double>();
+    return x.valid && y.valid && z.valid ? Coordinates(x.value, y.value, z.value) : Coordinates();
 }
 
 // The triple with its own validity flag, each component with `precision` decimals.
@@ -76,16 +97,15 @@ template<class Record>
 struct RecordLayout;
 
 // The six records of one 29-byte layout: lead word, a triple of f64, a status.
-template<class Record, Coordinates Record::*vector, bool (*validWhen)(int)>
+template<class Record, Coordinates Record::*vector, bool (*validWhen)(const NavDataValue<int>&)>
 struct VectorLayout
 {
     static void read(PayloadReader& in, Record& r)
     {
         r.leadWord = in.read<quint32>();
         const Coordinates triple = readTriple(in);
-        const int status = in.read<quint8>();
-        r.status = status;
-        if (validWhen(status))
+        r.status = in.field<quint8, int>();
+        if (validWhen(r.status))
             r.*vector = triple;
     }
 
@@ -146,16 +166,13 @@ struct RecordLayout<RTIME_RDATE>
     static void read(PayloadReader& in, RTIME_RDATE& r)
     {
         r.leadWord = in.read<quint32>();
-        const int year = in.read<quint16>();
-        const int month = in.read<quint8>();
-        const int day = in.read<quint8>();
-        const double seconds = in.read<double>();
-        const int status = in.read<quint8>();
-        r.status = status;
-        if (hasDate(status))
-            r.date = Date(day, month, year);
-        if (hasTime(status))
-            r.time = Time(seconds, Time::SECONDS_OF_DAY);
+        const Date date = readDate(in);
+        const NavDataValue<double> seconds = in.field<double>();
+        r.status = in.field<quint8, int>();
+        if (hasDate(r.status))
+            r.date = date;
+        if (hasTime(r.status) && seconds.valid)
+            r.time = Time(seconds.value, Time::SECONDS_OF_DAY);
     }
 
     static void write(TextLineWriter& line, const RTIME_RDATE& r)
@@ -174,16 +191,14 @@ struct RecordLayout<RPOS_LLA>
     static void read(PayloadReader& in, RPOS_LLA& r)
     {
         r.leadWord = in.read<quint32>();
-        const double latitude = in.read<double>();
-        const double longitude = in.read<double>();
-        const double height = in.read<double>();
-        const int status = in.read<quint8>();
-        r.status = status;
-        if (statusNotIn<0>(status)) {
-            setAngle(latitude, 'N', 'S', r.latitude, r.latHemisphere);
-            setAngle(longitude, 'E', 'W', r.longitude, r.lonHemisphere);
-            r.height = height;
-        }
+        const NavDataValue<double> latitude = in.field<double>();
+        const NavDataValue<double> longitude = in.field<double>();
+        const NavDataValue<double> height = in.field<double>();
+        r.status = in.field<quint8, int>();
+        const bool fix = statusNotIn<0>(r.status);
+        setAngle(latitude, fix, 'N', 'S', r.latitude, r.latHemisphere);
+        setAngle(longitude, fix, 'E', 'W', r.longitude, r.lonHemisphere);
+        keep(r.height, height, fix);
     }
 
     static void write(TextLineWriter& line, const RPOS_LLA& r)
@@ -205,15 +220,14 @@ struct RecordLayout<RVEL_ENU>
     {
         r.leadWord = in.read<quint32>();
         const Coordinates velocity = readTriple(in);
-        const double horizontalSpeed = in.read<double>();
-        const double course = in.read<double>();
-        const int status = in.read<quint8>();
-        r.status = status;
-        if (statusNotIn<0>(status)) {
+        const NavDataValue<double> horizontalSpeed = in.field<double>();
+        const NavDataValue<double> course = in.field<double>();
+        r.status = in.field<quint8, int>();
+        const bool moving = statusNotIn<0>(r.status);
+        if (moving)
             r.velocity = velocity;
-            r.horizontalSpeed = horizontalSpeed;
-            r.courseOverGround = course;
-        }
+        keep(r.horizontalSpeed, horizontalSpeed, moving);
+        keep(r.courseOverGround, course, moving);
     }
 
     static void write(TextLineWriter& line, const RVEL_ENU& r)
@@ -235,33 +249,30 @@ struct RecordLayout<RSOL_ATR>
     static void read(PayloadReader& in, RSOL_ATR& r)
     {
         r.leadWord = in.read<quint32>();
-        const double vdop = in.read<float>();
-        const double hdop = in.read<float>();
-        const double pdop = in.read<float>();
-        quint64 masks[5];
-        for (quint64& mask : masks)
-            mask = in.read<quint64>();
-        r.totalSatellites = static_cast<int>(in.read<quint32>());
-        const float arf = in.read<float>();
-        const int age = static_cast<int>(in.read<quint32>());
-        r.aux1 = int(in.read<quint8>());
-        const int status = in.read<quint8>();
-        r.status = status;
-        r.aux2 = int(in.read<quint8>());
-        if (statusNotIn<0, 6>(status)) {
-            r.vdop = vdop;
-            r.hdop = hdop;
-            r.pdop = pdop;
-            r.gpsMask = masks[0];
-            r.glonassMask = masks[1];
-            r.beidouMask = masks[2];
-            r.galileoMask = masks[3];
-            r.irnssMask = masks[4];
-        }
-        if (statusNotIn<0, 1, 6>(status)) {
-            r.arf = arf;
-            r.age = age;
-        }
+        const NavDataValue<double> vdop = in.field<float, double>();
+        const NavDataValue<double> hdop = in.field<float, double>();
+        const NavDataValue<double> pdop = in.field<float, double>();
+        NavDataValue<quint64> masks[5];
+        for (NavDataValue<quint64>& mask : masks)
+            mask = in.field<quint64>();
+        r.totalSatellites = in.field<quint32, int>();
+        const NavDataValue<float> arf = in.field<float>();
+        const NavDataValue<int> age = in.field<quint32, int>();
+        r.aux1 = in.field<quint8, int>();
+        r.status = in.field<quint8, int>();
+        r.aux2 = in.field<quint8, int>();
+        const bool solved = statusNotIn<0, 6>(r.status);
+        keep(r.vdop, vdop, solved);
+        keep(r.hdop, hdop, solved);
+        keep(r.pdop, pdop, solved);
+        keep(r.gpsMask, masks[0], solved);
+        keep(r.glonassMask, masks[1], solved);
+        keep(r.beidouMask, masks[2], solved);
+        keep(r.galileoMask, masks[3], solved);
+        keep(r.irnssMask, masks[4], solved);
+        const bool differential = statusNotIn<0, 1, 6>(r.status);
+        keep(r.arf, arf, differential);
+        keep(r.age, age, differential);
     }
 
     // Masks, count, ratio and age are written from the stored value whatever
@@ -291,9 +302,9 @@ template<class Record>
 void readSolutionHead(PayloadReader& in, Record& r)
 {
     r.leadWord = in.read<quint32>();
-    r.posSts = int(in.read<quint8>());
-    r.velSts = int(in.read<quint8>());
-    r.timeSts = int(in.read<quint8>());
+    r.posSts = in.field<quint8, int>();
+    r.velSts = in.field<quint8, int>();
+    r.timeSts = in.field<quint8, int>();
     r.aux1 = in.read<quint8>();
 }
 
@@ -316,35 +327,30 @@ struct RecordLayout<RSOL_FULL>
     static void read(PayloadReader& in, RSOL_FULL& r)
     {
         readSolutionHead(in, r);
-        const double latitude = in.read<double>();
-        const double longitude = in.read<double>();
-        const double altitude = in.read<double>();
-        const double speed = in.read<double>();
-        const double course = in.read<double>();
-        const double climb = in.read<double>();
-        const double seconds = in.read<double>();
-        const double hdop = in.read<float>();
-        const int year = in.read<quint16>();
-        const int month = in.read<quint8>();
-        const int day = in.read<quint8>();
+        const NavDataValue<double> latitude = in.field<double>();
+        const NavDataValue<double> longitude = in.field<double>();
+        const NavDataValue<double> altitude = in.field<double>();
+        NavDataValue<double> speed = in.field<double>();
+        const NavDataValue<double> course = in.field<double>();
+        const NavDataValue<double> climb = in.field<double>();
+        const NavDataValue<double> seconds = in.field<double>();
+        const NavDataValue<double> hdop = in.field<float, double>();
+        const Date date = readDate(in);
 
-        const int posSts = r.posSts.value;
-        if (statusNotIn<0, 6>(posSts))
-            r.hdop = hdop;
-        if (statusNotIn<0>(posSts)) {
-            setAngle(latitude, 'N', 'S', r.latitude, r.latHemisphere);
-            setAngle(longitude, 'E', 'W', r.longitude, r.lonHemisphere);
-            r.altitude = altitude;
-        }
-        if (hasDate(r.timeSts.value))
-            r.date = Date(day, month, year);
-        if (hasTime(r.timeSts.value))
-            r.time = Time(seconds, Time::SECONDS_OF_DAY);
-        if (statusNotIn<0>(r.velSts.value)) {
-            r.speed = speed / 1000.0 * 3600.0; // km/h, the unit of every published speed
-            r.course = course;
-            r.climb = climb;
-        }
+        keep(r.hdop, hdop, statusNotIn<0, 6>(r.posSts));
+        const bool fix = statusNotIn<0>(r.posSts);
+        setAngle(latitude, fix, 'N', 'S', r.latitude, r.latHemisphere);
+        setAngle(longitude, fix, 'E', 'W', r.longitude, r.lonHemisphere);
+        keep(r.altitude, altitude, fix);
+        if (hasDate(r.timeSts))
+            r.date = date;
+        if (hasTime(r.timeSts) && seconds.valid)
+            r.time = Time(seconds.value, Time::SECONDS_OF_DAY);
+        const bool moving = statusNotIn<0>(r.velSts);
+        speed.value = speed.value / 1000.0 * 3600.0; // km/h, the unit of every published speed
+        keep(r.speed, speed, moving);
+        keep(r.course, course, moving);
+        keep(r.climb, climb, moving);
     }
 
     static void write(TextLineWriter& line, const RSOL_FULL& r)
@@ -362,6 +368,17 @@ struct RecordLayout<RSOL_FULL>
     }
 };
 
+// Three i32 words in hundredths (cm or cm/s), not valid unless all are held.
+Coordinates readCentimetreTriple(PayloadReader& in)
+{
+    const NavDataValue<qint32> x = in.field<qint32>();
+    const NavDataValue<qint32> y = in.field<qint32>();
+    const NavDataValue<qint32> z = in.field<qint32>();
+    if (!x.valid || !y.valid || !z.valid)
+        return Coordinates();
+    return Coordinates(x.value / 100.0, y.value / 100.0, z.value / 100.0);
+}
+
 template<>
 struct RecordLayout<RSOL_iFULL>
 {
@@ -371,26 +388,22 @@ struct RecordLayout<RSOL_iFULL>
     static void read(PayloadReader& in, RSOL_iFULL& r)
     {
         readSolutionHead(in, r);
-        qint32 words[6];
-        for (qint32& word : words)
-            word = in.read<qint32>();
-        const qint32 milliseconds = in.read<qint32>();
-        const int hdopTenths = in.read<quint16>();
-        const int year = in.read<quint16>();
-        const int month = in.read<quint8>();
-        const int day = in.read<quint8>();
+        const Coordinates position = readCentimetreTriple(in);
+        const Coordinates velocity = readCentimetreTriple(in);
+        const NavDataValue<qint32> milliseconds = in.field<qint32>();
+        const NavDataValue<double> hdopTenths = in.field<quint16, double>();
+        const Date date = readDate(in);
 
-        const int posSts = r.posSts.value;
-        if (statusNotIn<0>(posSts))
-            r.position = Coordinates(words[0] / 100.0, words[1] / 100.0, words[2] / 100.0);
-        if (statusNotIn<0>(r.velSts.value))
-            r.velocity = Coordinates(words[3] / 100.0, words[4] / 100.0, words[5] / 100.0);
-        if (hasTime(r.timeSts.value))
-            r.time = Time(std::ceil(milliseconds / 1000.0), Time::SECONDS_OF_DAY);
-        if (statusNotIn<0, 6>(posSts))
-            r.hdop = hdopTenths / 10.0;
-        if (hasDate(r.timeSts.value))
-            r.date = Date(day, month, year);
+        if (statusNotIn<0>(r.posSts))
+            r.position = position;
+        if (statusNotIn<0>(r.velSts))
+            r.velocity = velocity;
+        if (hasTime(r.timeSts) && milliseconds.valid)
+            r.time = Time(std::ceil(milliseconds.value / 1000.0), Time::SECONDS_OF_DAY);
+        if (statusNotIn<0, 6>(r.posSts) && hdopTenths.valid)
+            r.hdop = hdopTenths.value / 10.0;
+        if (hasDate(r.timeSts))
+            r.date = date;
     }
 
     static void write(TextLineWriter& line, const RSOL_iFULL& r)
@@ -408,8 +421,8 @@ template<class Record>
 void readAttitudeHead(PayloadReader& in, Record& r)
 {
     r.leadWord = in.read<quint32>();
-    r.posSts = int(in.read<quint8>());
-    r.timeSts = int(in.read<quint8>());
+    r.posSts = in.field<quint8, int>();
+    r.timeSts = in.field<quint8, int>();
     r.aux1 = in.read<quint8>();
 }
 
@@ -428,17 +441,16 @@ struct RecordLayout<YPR_DEG>
     {
         readAttitudeHead(in, r);
         r.aux2 = in.read<quint8>();
-        const double roll = in.read<double>();
-        const double pitch = in.read<double>();
-        const double yaw = in.read<double>();
-        const double seconds = in.read<double>();
-        if (statusNotIn<0, 1, 6>(r.posSts.value)) {
-            r.roll = roll;
-            r.pitch = pitch;
-            r.yaw = yaw;
-        }
-        if (hasTime(r.timeSts.value))
-            r.timeOfDay = toHhmmss(seconds);
+        const NavDataValue<double> roll = in.field<double>();
+        const NavDataValue<double> pitch = in.field<double>();
+        const NavDataValue<double> yaw = in.field<double>();
+        const NavDataValue<double> seconds = in.field<double>();
+        const bool solved = statusNotIn<0, 1, 6>(r.posSts);
+        keep(r.roll, roll, solved);
+        keep(r.pitch, pitch, solved);
+        keep(r.yaw, yaw, solved);
+        if (hasTime(r.timeSts) && seconds.valid)
+            r.timeOfDay = toHhmmss(seconds.value);
     }
 
     static void write(TextLineWriter& line, const YPR_DEG& r)
@@ -461,17 +473,19 @@ struct RecordLayout<HVECT>
     static void read(PayloadReader& in, HVECT& r)
     {
         readAttitudeHead(in, r);
-        const int aux2 = in.read<quint8>();
+        const NavDataValue<int> aux2 = in.field<quint8, int>();
         const Coordinates slave = readTriple(in);
         const Coordinates master = readTriple(in);
-        const double seconds = in.read<double>();
-        if (statusNotIn<0, 1, 6>(r.posSts.value)) {
-            r.aux2 = double(aux2 / 10); // the tenth, remainder dropped
+        const NavDataValue<double> seconds = in.field<double>();
+        const bool solved = statusNotIn<0, 1, 6>(r.posSts);
+        if (solved) {
+            if (aux2.valid)
+                r.aux2 = double(aux2.value / 10); // the tenth, remainder dropped
             r.slaveAntenna = slave;
             r.masterAntenna = master;
         }
-        if (hasTime(r.timeSts.value))
-            r.timeOfDay = toHhmmss(seconds);
+        if (hasTime(r.timeSts) && seconds.valid)
+            r.timeOfDay = toHhmmss(seconds.value);
     }
 
     static void write(TextLineWriter& line, const HVECT& r)

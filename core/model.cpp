@@ -1,24 +1,8 @@
 #include "core/model.h"
 
-#include "core/wgs84.h"
+#include "core/plausiblevalue.h"
 
 #include <algorithm>
-#include <cmath>
-
-namespace {
-
-// The sliding mean is updated by differences, so a point it took in stays in
-// it for good: a NaN, an infinity or a number far off the Earth from the wire
-// would spoil the reference for the rest of the session. Heights are allowed
-// up to beyond the orbits of the navigation satellites.
-bool isOnEarth(const GeoCoordinate& p)
-{
-    constexpr double kMaxHeight = 1e8; // metres
-    return std::fabs(p.latitude) <= wgs84::kPi / 2 && std::fabs(p.longitude) <= 2 * wgs84::kPi
-        && std::fabs(p.altitude) <= kMaxHeight;
-}
-
-} // namespace
 
 Model::Model(QObject* parent) : QObject(parent)
 {
@@ -56,7 +40,10 @@ void Model::resetReceiverRefCoordinates()
 
 void Model::setReceiverCoordinates(GeoCoordinate in_receiver)
 {
-    if (!in_receiver.isValid() || !isOnEarth(in_receiver))
+    // The sliding mean is updated by differences, so a point it took in stays in
+    // it for good: a NaN, an infinity or a number far off the Earth from the
+    // wire would spoil the reference for the rest of the session.
+    if (!Plausible::isCurrent(in_receiver))
         return;
     if (m_maxNumberPoints > m_window.size()) {
         // Still filling: a cumulative mean, the first point replacing the initial zero.

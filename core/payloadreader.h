@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/navigationtypes.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 
@@ -8,8 +10,8 @@
 
 // Reads the little-endian fields of a received payload one after the other.
 // There is no length check: a field that the payload does not hold in full
-// reads as 0, and so does every field after it. The payload must outlive the
-// reader.
+// reads as 0, and so does every field after it; field() tells such a field
+// apart by its validity. The payload must outlive the reader.
 class PayloadReader
 {
 public:
@@ -40,6 +42,18 @@ public:
         } else {
             return static_cast<T>(static_cast<std::make_unsigned_t<T>>(bits));
         }
+    }
+
+    // The next field, valid only when the payload holds it in full: a record
+    // cut short must not pass zeros off as received values.
+    template<typename T, typename Stored = T>
+    NavDataValue<Stored> field()
+    {
+        const bool held = m_size - m_pos >= int(sizeof(T));
+        const T value = read<T>();
+        if (!held)
+            return NavDataValue<Stored>();
+        return NavDataValue<Stored>(static_cast<Stored>(value));
     }
 
     void skip(int bytes) { m_pos = (m_size - m_pos < bytes) ? m_size : m_pos + bytes; }

@@ -94,14 +94,19 @@ GeoCoordinate nmeaPosition(const NavDataValue<double>& latitude, char latHemisph
                                  nmeaToDegrees(longitude.value), hemisphereCode(lonHemisphere), height));
 }
 
+// A height the record does not hold travels as NaN, which every window shows
+// as missing: a cut record must not put its place at 0 m.
 template<class Record>
 GeoCoordinate binaryPosition(const Record& r, const NavDataValue<double>& height)
 {
     if (!r.latitude.valid || !r.longitude.valid)
         return GeoCoordinate(false);
-    return onEarth(GeoCoordinate(r.latitude.value, hemisphereCode(char(r.latHemisphere.value)),
-                                 r.longitude.value, hemisphereCode(char(r.lonHemisphere.value)),
-                                 height.value));
+    GeoCoordinate position = onEarth(GeoCoordinate(r.latitude.value, hemisphereCode(char(r.latHemisphere.value)),
+                                                   r.longitude.value, hemisphereCode(char(r.lonHemisphere.value)),
+                                                   height.valid ? height.value : 0.0));
+    if (position.valid && !height.valid)
+        position.altitude = std::nan("");
+    return position;
 }
 
 // Binary attitude records hold their time of day as hhmmss.

@@ -10,7 +10,6 @@
 
 #include <QLineEdit>
 
-#include <cmath>
 
 namespace {
 
@@ -22,9 +21,6 @@ const QString kBinaryText = QStringLiteral("KVX_Binary");
 const QString kNmeaText = QStringLiteral("NMEA");
 const QString kNone = QStringLiteral("--");
 const QString kNoProtocol = QStringLiteral("--, --");
-
-// Largest raw value a time of day is read from; beyond it the fields stay zero.
-constexpr double kLargestTimeValue = 1e12;
 
 QString twoDigits(int value)
 {
@@ -86,12 +82,6 @@ void BaseInfoWidget::setController(Controller* in_controller)
 
 void BaseInfoWidget::setModel(Model*) {}
 
-bool BaseInfoWidget::holdsTimeOfDay(const Time& time)
-{
-    return time.isValid() && std::isfinite(time.value)
-           && std::fabs(time.value) <= kLargestTimeValue;
-}
-
 QString BaseInfoWidget::timeText(const Time& time)
 {
     int hours = time.hours;
@@ -125,29 +115,29 @@ void BaseInfoWidget::showValue(QLineEdit* field, bool valid, const QString& text
 
 void BaseInfoWidget::setCoordinate(GeoCoordinate coordinate)
 {
-    const bool valid = coordinate.isValid();
-    showValue(ui->editLatitude, valid, valid ? coordinate.latitudeToString() : QString());
-    showValue(ui->editLongitude, valid, valid ? coordinate.longitudeToString() : QString());
-    showValue(ui->editAltitude, valid, valid ? coordinate.altitudeToString() : QString());
+    setCoordinateLatLon(coordinate);
+    const bool altitude = Plausible::isCurrentAltitude(coordinate);
+    showValue(ui->editAltitude, altitude, altitude ? coordinate.altitudeToString() : QString());
 }
 
 void BaseInfoWidget::setCoordinateLatLon(GeoCoordinate coordinate)
 {
-    const bool valid = coordinate.isValid();
-    showValue(ui->editLatitude, valid, valid ? coordinate.latitudeToString() : QString());
-    showValue(ui->editLongitude, valid, valid ? coordinate.longitudeToString() : QString());
+    const bool latitude = Plausible::isCurrentLatitude(coordinate);
+    const bool longitude = Plausible::isCurrentLongitude(coordinate);
+    showValue(ui->editLatitude, latitude, latitude ? coordinate.latitudeToString() : QString());
+    showValue(ui->editLongitude, longitude, longitude ? coordinate.longitudeToString() : QString());
 }
 
 void BaseInfoWidget::setUTC(Time time)
 {
-    const bool valid = holdsTimeOfDay(time);
+    const bool valid = Plausible::isCurrent(time);
     showValue(ui->editUTC, valid, valid ? timeText(time) : QString());
 }
 
 void BaseInfoWidget::setDate(NavDataValue<int> date)
 {
     const int value = date.value;
-    showValue(ui->editDate, date.isValid(),
+    showValue(ui->editDate, Plausible::isCurrentDdmmyy(date),
               QStringLiteral("%1.%2.%3")
                   .arg(twoDigits(value / 10000), twoDigits((value % 10000) / 100),
                        twoDigits(value % 100)));
@@ -155,36 +145,41 @@ void BaseInfoWidget::setDate(NavDataValue<int> date)
 
 void BaseInfoWidget::setDate(Date date)
 {
-    showValue(ui->editDate, date.isValid(),
+    showValue(ui->editDate, Plausible::isCurrent(date),
               QStringLiteral("%1.%2.%3")
                   .arg(twoDigits(date.day), twoDigits(date.month), twoDigits(date.year % 100)));
 }
 
+void BaseInfoWidget::showNumber(QLineEdit* field, const NavDataValue<double>& value,
+                                Plausible::Quantity quantity, const QString& format, int decimals)
+{
+    const bool current = Plausible::isCurrent(value, quantity);
+    showValue(field, current, current ? format.arg(QString::number(value.value, 'f', decimals)) : QString());
+}
+
 void BaseInfoWidget::setHDOP(NavDataValue<double> hdop)
 {
-    showValue(ui->editHDOP, hdop.isValid(), QString::number(hdop.value, 'f', 1));
+    showNumber(ui->editHDOP, hdop, Plausible::Quantity::Dop, QStringLiteral("%1"), 1);
 }
 
 void BaseInfoWidget::setPDOP(NavDataValue<double> pdop)
 {
-    showValue(ui->editPDOP, pdop.isValid(), QString::number(pdop.value, 'f', 1));
+    showNumber(ui->editPDOP, pdop, Plausible::Quantity::Dop, QStringLiteral("%1"), 1);
 }
 
 void BaseInfoWidget::setVDOP(NavDataValue<double> vdop)
 {
-    showValue(ui->editVDOP, vdop.isValid(), QString::number(vdop.value, 'f', 1));
+    showNumber(ui->editVDOP, vdop, Plausible::Quantity::Dop, QStringLiteral("%1"), 1);
 }
 
 void BaseInfoWidget::setSpeed(NavDataValue<double> speed)
 {
-    showValue(ui->editSpeed, speed.isValid(),
-              tr("%1 km/h").arg(QString::number(speed.value, 'f', 3)));
+    showNumber(ui->editSpeed, speed, Plausible::Quantity::Speed, tr("%1 km/h"), 3);
 }
 
 void BaseInfoWidget::setCourse(NavDataValue<double> course)
 {
-    showValue(ui->editCourse, course.isValid(),
-              QString::number(course.value, 'f', 3) + QChar(0x00B0));
+    showNumber(ui->editCourse, course, Plausible::Quantity::Course, QStringLiteral("%1") + QChar(0x00B0), 3);
 }
 
 void BaseInfoWidget::setFixMode(signed char cMode, short dMode)

@@ -2,6 +2,7 @@
 
 #include "core/interfaces.h"
 #include "core/navigationtypes.h"
+#include "core/plausiblevalue.h"
 
 #include <QMetaObject>
 #include <QPointer>
@@ -32,8 +33,6 @@ public:
     // "hh:mm:ss" with the seconds in two significant digits; rounding carries
     // into the minutes and hours, so 59.96 s never prints as 60.
     static QString timeText(const Time& time);
-    // A time built from a garbled value is valid but holds no time of day.
-    static bool holdsTimeOfDay(const Time& time);
 
 public slots:
     void setCoordinate(GeoCoordinate coordinate);
@@ -58,6 +57,9 @@ private:
     void setFieldValid(QLineEdit* field, bool valid);
     // Writes the text and marks the field current when valid; greys it otherwise.
     void showValue(QLineEdit* field, bool valid, const QString& text);
+    // The number into the format's place when current; a missing one keeps the old text.
+    void showNumber(QLineEdit* field, const NavDataValue<double>& value, Plausible::Quantity quantity,
+                    const QString& format, int decimals);
     void showProtocol(const QString& text);
     QString baudRateText() const;
 

@@ -8,27 +8,10 @@
 
 #include <QLineEdit>
 
-#include <algorithm>
-#include <cmath>
-#include <iterator>
 
 namespace {
 
-// Far beyond what any receiver reports, yet short enough to read in a field.
-// NaN lies in no range.
-constexpr CoordinatesWidget::Range kPosition{-1e8, 1e8};   // m, also their deviations
-constexpr CoordinatesWidget::Range kVelocity{-1e5, 1e5};   // m/s, also their deviations
-constexpr CoordinatesWidget::Range kCourse{-360.0, 360.0}; // degrees
-constexpr CoordinatesWidget::Range kRatio{-1e9, 1e9};
-constexpr double kMaxLatitude = M_PI / 2;   // radians
-constexpr double kMaxLongitude = 2 * M_PI; // radians; some receivers count 0 to 360
-constexpr double kMaxAltitude = 1e8;        // m
-
-bool isPlausible(const GeoCoordinate& c)
-{
-    return std::fabs(c.latitude) <= kMaxLatitude && std::fabs(c.longitude) <= kMaxLongitude
-           && std::fabs(c.altitude) <= kMaxAltitude;
-}
+using Plausible::Quantity;
 
 } // namespace
 
@@ -122,30 +105,35 @@ void CoordinatesWidget::showStatus(QLineEdit* field, Kind kind, const NavDataVal
     }
 }
 
-void CoordinatesWidget::showNumber(QLineEdit* field, bool valid, double value, int decimals, Range range)
+template<typename T>
+void CoordinatesWidget::showNumber(QLineEdit* field, const NavDataValue<T>& value, int decimals,
+                                   Quantity quantity)
 {
-    if (valid && range.holds(value))
-        showText(field, tr("%1").arg(value, 0, 'f', decimals));
+    if (Plausible::isCurrent(value, quantity))
+        showText(field, tr("%1").arg(double(value.value), 0, 'f', decimals));
     else
         greyOut(field);
 }
 
 // A triple is one value: one impossible component makes all three missing.
 void CoordinatesWidget::showTriple(QLineEdit* const (&fields)[3], const Coordinates& value, int decimals,
-                                   Range range)
+                                   Quantity quantity)
 {
     const double components[3] = {value.x, value.y, value.z};
-    const bool valid = value.valid && std::all_of(std::begin(components), std::end(components),
-                                                  [range](double c) { return range.holds(c); });
-    for (int i = 0; i < 3; ++i)
-        showNumber(fields[i], valid, components[i], decimals, range);
+    const bool current = Plausible::isCurrent(value, quantity);
+    for (int i = 0; i < 3; ++i) {
+        if (current)
+            showText(fields[i], tr("%1").arg(components[i], 0, 'f', decimals));
+        else
+            greyOut(fields[i]);
+    }
 }
 
 void CoordinatesWidget::setCoordReceiver(Coordinates coordReceiver, NavDataValue<int> sts)
 {
     showStatus(ui->editReceiverStsPOS, Kind::Position, sts);
     showTriple({ui->editReceiverCoord_ECEF_x, ui->editReceiverCoord_ECEF_y, ui->editReceiverCoord_ECEF_z},
-               coordReceiver, 4, kPosition);
+               coordReceiver, 4, Quantity::EcefPosition);
 }
 
 void CoordinatesWidget::setStdCoordECEF(Coordinates stdCoordECEF, NavDataValue<int> sts)
@@ -153,7 +141,7 @@ void CoordinatesWidget::setStdCoordECEF(Coordinates stdCoordECEF, NavDataValue<i
     showStatus(ui->editReceiverStsPOS_std, Kind::Position, sts);
     showTriple({ui->editReceiverCoord_ECEF_std_x, ui->editReceiverCoord_ECEF_std_y,
                 ui->editReceiverCoord_ECEF_std_z},
-               stdCoordECEF, 4, kPosition);
+               stdCoordECEF, 4, Quantity::PositionDeviation);
 }
 
 void CoordinatesWidget::setReceiverCoordLLA(GeoCoordinate coordinate, NavDataValue<int> sts)
@@ -161,7 +149,7 @@ void CoordinatesWidget::setReceiverCoordLLA(GeoCoordinate coordinate, NavDataVal
     showStatus(ui->lineEditReceiverCoordLLA_posSts, Kind::Position, sts);
     QLineEdit* const fields[3] = {ui->lineEditReceiverCoordLLA_lat, ui->lineEditReceiverCoordLLA_lon,
                                   ui->lineEditReceiverCoordLLA_alt};
-    if (!coordinate.isValid() || !isPlausible(coordinate)) {
+    if (!Plausible::isCurrent(coordinate)) {
         for (QLineEdit* field : fields)
             greyOut(field);
         return;
@@ -176,21 +164,21 @@ void CoordinatesWidget::setStdCoordENU(Coordinates stdCoordENU, NavDataValue<int
     showStatus(ui->lineEditReceiverCoordLLA_posSts_std, Kind::Position, sts);
     showTriple({ui->lineEditReceiverCoordLLA_lat_std, ui->lineEditReceiverCoordLLA_lon_std,
                 ui->lineEditReceiverCoordLLA_alt_std},
-               stdCoordENU, 4, kPosition);
+               stdCoordENU, 4, Quantity::PositionDeviation);
 }
 
 void CoordinatesWidget::setCoordBS(Coordinates coordBS, NavDataValue<int> sts)
 {
     showStatus(ui->editBsStsPOS, Kind::Position, sts);
     showTriple({ui->editCoordBS_ECEF_x, ui->editCoordBS_ECEF_y, ui->editCoordBS_ECEF_z}, coordBS, 4,
-               kPosition);
+               Quantity::EcefPosition);
 }
 
 void CoordinatesWidget::setSpeedECEF(Coordinates speedECEF, NavDataValue<int> sts)
 {
     showStatus(ui->editReceiverSpeedECEF_stsVEL, Kind::Velocity, sts);
     showTriple({ui->editReceiverSpeed_ECEF_vx, ui->editReceiverSpeed_ECEF_vy, ui->editReceiverSpeed_ECEF_vz},
-               speedECEF, 2, kVelocity);
+               speedECEF, 2, Quantity::Velocity);
 }
 
 void CoordinatesWidget::setStdSpeedECEF(Coordinates stdSpeed, NavDataValue<int> sts)
@@ -198,7 +186,7 @@ void CoordinatesWidget::setStdSpeedECEF(Coordinates stdSpeed, NavDataValue<int> 
     showStatus(ui->editReceiverSpeedECEF_stsVEL_std, Kind::Velocity, sts);
     showTriple({ui->editReceiverSpeed_ECEF_vx_std, ui->editReceiverSpeed_ECEF_vy_std,
                 ui->editReceiverSpeed_ECEF_vz_std},
-               stdSpeed, 2, kVelocity);
+               stdSpeed, 2, Quantity::VelocityDeviation);
 }
 
 void CoordinatesWidget::setSpeedENU(Coordinates speedENU, NavDataValue<double> ven, NavDataValue<double> cog,
@@ -207,14 +195,14 @@ void CoordinatesWidget::setSpeedENU(Coordinates speedENU, NavDataValue<double> v
     showStatus(ui->editReceiverSpeed_ENU_velSts, Kind::Velocity, sts);
     showStatus(ui->editReceiverSpeed_ENU_velSts_2, Kind::Velocity, sts);
     showTriple({ui->editReceiverSpeed_ENU_ve, ui->editReceiverSpeed_ENU_vn, ui->editReceiverSpeed_ENU_vu},
-               speedENU, 2, kVelocity);
-    showNumber(ui->editReceiverSpeed_ENU_ven, ven.valid, ven.value, 2, kVelocity);
-    showNumber(ui->editReceiverSpeed_ENU_cog, cog.valid, cog.value, 3, kCourse);
+               speedENU, 2, Quantity::Velocity);
+    showNumber(ui->editReceiverSpeed_ENU_ven, ven, 2, Quantity::Velocity);
+    showNumber(ui->editReceiverSpeed_ENU_cog, cog, 3, Quantity::Course);
 }
 
 void CoordinatesWidget::setClmb(NavDataValue<double> clmb)
 {
-    showNumber(ui->editReceiverSpeed_ENU_clmb, clmb.valid, clmb.value, 2, kVelocity);
+    showNumber(ui->editReceiverSpeed_ENU_clmb, clmb, 2, Quantity::Velocity);
 }
 
 void CoordinatesWidget::setTotalSA(NavDataValue<int> num)
@@ -227,7 +215,7 @@ void CoordinatesWidget::setTotalSA(NavDataValue<int> num)
 
 void CoordinatesWidget::setARF(NavDataValue<float> arf)
 {
-    showNumber(ui->editARF, arf.valid, double(arf.value), 2, kRatio);
+    showNumber(ui->editARF, arf, 2, Quantity::AmbiguityRatio);
 }
 
 void CoordinatesWidget::setAge(NavDataValue<int> age)

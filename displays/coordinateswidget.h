@@ -2,6 +2,7 @@
 
 #include "core/interfaces.h"
 #include "core/navigationtypes.h"
+#include "core/plausiblevalue.h"
 
 #include <QHash>
 #include <QMetaObject>
@@ -21,15 +22,6 @@ class CoordinatesWidget : public QWidget, public IController, public IModel
 {
     Q_OBJECT
 public:
-    // The values a receiver can report for one kind of number; anything
-    // else (NaN, infinity, garbage) is shown as missing.
-    struct Range
-    {
-        double lowest;
-        double highest;
-        bool holds(double value) const { return value >= lowest && value <= highest; }
-    };
-
     explicit CoordinatesWidget(QWidget* parent = nullptr);
     ~CoordinatesWidget() override;
 
@@ -58,8 +50,10 @@ private slots:
 private:
     enum class Kind { Position, Velocity };
     void showStatus(QLineEdit* field, Kind kind, const NavDataValue<int>& sts);
-    void showTriple(QLineEdit* const (&fields)[3], const Coordinates& value, int decimals, Range range);
-    void showNumber(QLineEdit* field, bool valid, double value, int decimals, Range range);
+    void showTriple(QLineEdit* const (&fields)[3], const Coordinates& value, int decimals,
+                    Plausible::Quantity quantity);
+    template<typename T>
+    void showNumber(QLineEdit* field, const NavDataValue<T>& value, int decimals, Plausible::Quantity quantity);
     void showText(QLineEdit* field, const QString& text);
     void greyOut(QLineEdit* field);
     // A style sheet is set only when the colour changes: at 40 Hz it is the costly part.

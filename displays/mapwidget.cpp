@@ -2,6 +2,7 @@
 #include "ui_mapwidget.h"
 
 #include "core/controller.h"
+#include "core/plausiblevalue.h"
 #include "core/sentencehandler.h"
 
 #include <QTimer>
@@ -63,12 +64,12 @@ void MapWidget::clearWindow() { }
 
 void MapWidget::receiverCoordinatesChanged(GeoCoordinate coordinate)
 {
-    if (!coordinate.isValid())
+    if (!Plausible::isCurrentLatitude(coordinate) || !Plausible::isCurrentLongitude(coordinate))
         return;
     const double latitude = coordinate.latitudeDegrees();
     const double longitude = coordinate.longitudeDegrees();
-    if (!std::isfinite(latitude) || !std::isfinite(longitude) || std::abs(latitude) > 90.0
-        || std::abs(longitude) > 180.0)
+    // The map's own longitudes run from -180 to 180.
+    if (std::abs(longitude) > 180.0)
         return;
     // Fixed notation in the C locale: 8 decimals are about a millimetre, and
     // a decimal comma would split each number into two arguments.

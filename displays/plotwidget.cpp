@@ -1,6 +1,7 @@
 #include "displays/plotwidget.h"
 
 #include "core/controller.h"
+#include "core/plausiblevalue.h"
 #include "core/sentencehandler.h"
 #include "ui_plotwidget.h"
 
@@ -70,7 +71,7 @@ void PlotWidget::receiverCoordinatesChanged(double time, GeoCoordinate coordinat
     if (!model)
         return;
     const double t = secondsOfDay(time);
-    if (!(t >= 0.0 && t < kDayEnd))
+    if (!(t >= 0.0 && t < kDayEnd) || !Plausible::isCurrent(coordinate))
         return;
     const GeoCoordinate ref = referenceMode == REF_COORDINATES_GIVEN ? model->givenReceiverRefCoordinates()
                                                                      : model->receiverRefCoordinates();

@@ -14,6 +14,8 @@ namespace {
 
 constexpr quint16 kUnknown16 = 0xFFFF;
 
+using Plausible::Quantity;
+
 const QString kCurrentStyle = QStringLiteral("color: black");
 const QString kStaleStyle = QStringLiteral("color: gray");
 
@@ -87,6 +89,11 @@ QString SatelliteTablesWidget::numberText(quint16 value)
     return value == kUnknown16 ? QStringLiteral("-") : QString::number(static_cast<qint16>(value));
 }
 
+QString SatelliteTablesWidget::numberText(quint16 value, Plausible::Quantity quantity)
+{
+    return Plausible::holds(quantity, static_cast<qint16>(value)) ? numberText(value) : QStringLiteral("-");
+}
+
 void SatelliteTablesWidget::setupTable(QTableView* table, QStandardItemModel* model)
 {
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -110,9 +117,11 @@ QStringList SatelliteTablesWidget::cellTexts(const SatelliteInfo& satellite,
 {
     return {used.contains(satellite.id) ? QStringLiteral("\u2713") : QString(),
             QString::number(satellite.id),
-            QStringLiteral("%1/%2").arg(numberText(satellite.snr1), numberText(satellite.snr2)),
-            numberText(satellite.elevation),
-            satellite.azimuth == -1 ? unknownText : QString::number(satellite.azimuth)};
+            QStringLiteral("%1/%2").arg(numberText(satellite.snr1, Quantity::CarrierToNoise),
+                                        numberText(satellite.snr2, Quantity::CarrierToNoise)),
+            numberText(satellite.elevation, Quantity::Elevation),
+            Plausible::holds(Quantity::Azimuth, satellite.azimuth) ? QString::number(satellite.azimuth)
+                                                                    : unknownText};
 }
 
 void SatelliteTablesWidget::setUsedSatellites(SatNavSysEnum navSys, QSet<int> usedSatelliteIds)

@@ -2,6 +2,7 @@
 
 #include "core/interfaces.h"
 #include "core/navigationtypes.h"
+#include "core/plausiblevalue.h"
 
 #include <QMap>
 #include <QMetaObject>
@@ -36,6 +37,8 @@ public:
 
     // Cell text of a number field: a signed 16-bit value, or "-" for the unknown 0xFFFF.
     static QString numberText(quint16 value);
+    // The same, "-" also for a number the quantity cannot have.
+    static QString numberText(quint16 value, Plausible::Quantity quantity);
 
 public slots:
     void setUsedSatellites(SatNavSysEnum navSys, QSet<int> usedSatelliteIds);

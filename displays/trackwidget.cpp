@@ -4,6 +4,7 @@
 #include "common/latestupdates.h"
 #include "common/textwindowsupport.h"
 #include "core/controller.h"
+#include "core/plausiblevalue.h"
 #include "core/sentencehandler.h"
 #include "ui_trackwidget.h"
 
@@ -65,21 +66,25 @@ void TrackWidget::receiverCoordinatesChanged(double, GeoCoordinate in_coordinate
     const GeoCoordinate ref = referenceMode == REF_COORDINATES_GIVEN ? model->givenReceiverRefCoordinates()
                                                                      : model->receiverRefCoordinates();
     const Vector3 enu = in_coordinate.enuFrom(ref);
-    // A garbled fix would put NaN into the chart and the statistics for good.
-    if (!std::isfinite(enu.x) || !std::isfinite(enu.y) || !std::isfinite(enu.z))
-        return;
-    ui->trackView->addPoint(enu.x, enu.y, quality);
-    shownReceiver = in_coordinate;
-    const double offsets[3] = {enu.x, enu.y, enu.z};
-    const double k = double(sampleCount);
-    for (int i = 0; i < 3; ++i)
-        rms[i] = std::sqrt((rms[i] * rms[i] * k + offsets[i] * offsets[i]) / (k + 1.0));
-    ++sampleCount;
+    // A garbled fix would put NaN into the chart and the statistics for good;
+    // its row is shown as missing.
+    if (Plausible::isCurrent(in_coordinate) && std::isfinite(enu.x) && std::isfinite(enu.y)
+        && std::isfinite(enu.z)) {
+        ui->trackView->addPoint(enu.x, enu.y, quality);
+        shownReceiver = in_coordinate;
+        const double offsets[3] = {enu.x, enu.y, enu.z};
+        const double k = double(sampleCount);
+        for (int i = 0; i < 3; ++i)
+            rms[i] = std::sqrt((rms[i] * rms[i] * k + offsets[i] * offsets[i]) / (k + 1.0));
+        ++sampleCount;
+        ui->trackView->setTitle(qualityToString(quality));
+    } else {
+        shownReceiver = GeoCoordinate(false);
+    }
     updates->post(receiverFields, [this] {
         showRow({ui->editRcvLat, ui->editRcvLon, ui->editRcvAlt}, shownReceiver);
         showStatistics();
     });
-    ui->trackView->setTitle(qualityToString(quality));
 }
 
 void TrackWidget::receiverRefCoordinatesModeChanged(ReceiverRefCoordinatesMode mode)
@@ -135,7 +140,7 @@ void TrackWidget::setColour(QLineEdit* field, bool black)
 
 void TrackWidget::showRow(QLineEdit* const (&fields)[3], const GeoCoordinate& position)
 {
-    if (!position.isValid()) {
+    if (!Plausible::isCurrent(position)) {
         for (QLineEdit* field : fields)
             setColour(field, false);
         return;

@@ -150,6 +150,71 @@ QPair<Coordinates, NavDataValue<int>> vectorRecord(int id, const QByteArray& pay
     }
 }
 
+// The validity of every value field of a record, by field name.
+using Validity = QMap<QString, bool>;
+
+Validity validityOf(int id, const QByteArray& payload)
+{
+    switch (id) {
+    case 16: {
+        const auto r = RTIME_RDATEDecoder(payload).getRecord();
+        return {{"date", r.date.valid}, {"time", r.time.valid}, {"status", r.status.valid}};
+    }
+    case 17: case 18: case 22: case 27: case 30: case 31: {
+        const auto r = vectorRecord(id, payload);
+        return {{"vector", r.first.valid}, {"status", r.second.valid}};
+    }
+    case 19: {
+        const auto r = RPOS_LLADecoder(payload).getRecord();
+        return {{"latitude", r.latitude.valid}, {"latHemisphere", r.latHemisphere.valid},
+                {"longitude", r.longitude.valid}, {"lonHemisphere", r.lonHemisphere.valid},
+                {"height", r.height.valid}, {"status", r.status.valid}};
+    }
+    case 20: {
+        const auto r = RVEL_ENUDecoder(payload).getRecord();
+        return {{"velocity", r.velocity.valid}, {"horizontalSpeed", r.horizontalSpeed.valid},
+                {"courseOverGround", r.courseOverGround.valid}, {"status", r.status.valid}};
+    }
+    case 21: {
+        const auto r = RSOL_ATRDecoder(payload).getRecord();
+        return {{"vdop", r.vdop.valid}, {"hdop", r.hdop.valid}, {"pdop", r.pdop.valid},
+                {"gpsMask", r.gpsMask.valid}, {"glonassMask", r.glonassMask.valid},
+                {"beidouMask", r.beidouMask.valid}, {"galileoMask", r.galileoMask.valid},
+                {"irnssMask", r.irnssMask.valid}, {"totalSatellites", r.totalSatellites.valid},
+                {"arf", r.arf.valid}, {"age", r.age.valid}, {"aux1", r.aux1.valid},
+                {"status", r.status.valid}, {"aux2", r.aux2.valid}};
+    }
+    case 24: {
+        const auto r = RSOL_FULLDecoder(payload).getRecord();
+        return {{"posSts", r.posSts.valid}, {"velSts", r.velSts.valid}, {"timeSts", r.timeSts.valid},
+                {"latitude", r.latitude.valid}, {"latHemisphere", r.latHemisphere.valid},
+                {"longitude", r.longitude.valid}, {"lonHemisphere", r.lonHemisphere.valid},
+                {"altitude", r.altitude.valid}, {"speed", r.speed.valid}, {"course", r.course.valid},
+                {"climb", r.climb.valid}, {"time", r.time.valid}, {"hdop", r.hdop.valid},
+                {"date", r.date.valid}};
+    }
+    case 25: {
+        const auto r = RSOL_iFULLDecoder(payload).getRecord();
+        return {{"posSts", r.posSts.valid}, {"velSts", r.velSts.valid}, {"timeSts", r.timeSts.valid},
+                {"position", r.position.valid}, {"velocity", r.velocity.valid}, {"time", r.time.valid},
+                {"hdop", r.hdop.valid}, {"date", r.date.valid}};
+    }
+    case 28: {
+        const auto r = YPR_DEGDecoder(payload).getRecord();
+        return {{"posSts", r.posSts.valid}, {"timeSts", r.timeSts.valid}, {"roll", r.roll.valid},
+                {"pitch", r.pitch.valid}, {"yaw", r.yaw.valid}, {"timeOfDay", r.timeOfDay.valid}};
+    }
+    case 29: {
+        const auto r = HVECTDecoder(payload).getRecord();
+        return {{"posSts", r.posSts.valid}, {"timeSts", r.timeSts.valid}, {"aux2", r.aux2.valid},
+                {"slaveAntenna", r.slaveAntenna.valid}, {"masterAntenna", r.masterAntenna.valid},
+                {"timeOfDay", r.timeOfDay.valid}};
+    }
+    default:
+        return {};
+    }
+}
+
 QByteArray gsvEntry(quint8 system, quint8 id, quint16 azimuth, quint8 elevation, quint8 snr1,
                     quint8 snr2, quint8 used)
 {
@@ -182,6 +247,8 @@ private slots:
     void textLine();
     void shortPayloadReadsMissingFieldsAsZero_data();
     void shortPayloadReadsMissingFieldsAsZero();
+    void cutRecordKeepsOnlyHeldFields_data();
+    void cutRecordKeepsOnlyHeldFields();
 
     void timeAndDateFollowTimeStatus_data();
     void timeAndDateFollowTimeStatus();
@@ -279,6 +346,11 @@ void TestBinaryDecoders::textLine_data()
         << 24 << fullPayload(full)
         << QByteArray("$RSOL_FULL,2,4,1,3,7,55.75,37.50,150.00,36.00,270.125,-0.50,45297,0.80,2024,3,9\r\n");
     full.velSts = 0;
+    QTest::newRow("RSOL_FULL cut after its statuses")
+        << 24 << fullPayload(FullFields()).left(8) << QByteArray("$RSOL_FULL,2,4,1,3,7,,,,,,,,,,,\r\n");
+    QTest::newRow("RSOL_FULL cut after the altitude")
+        << 24 << fullPayload(FullFields()).left(32)
+        << QByteArray("$RSOL_FULL,2,4,1,3,7,55.75,37.50,150.00,,,,,,,,\r\n");
     QTest::newRow("RSOL_FULL no velocity")
         << 24 << fullPayload(full)
         << QByteArray("$RSOL_FULL,2,4,0,3,7,55.75,37.50,150.00,,,,45297,0.80,2024,3,9\r\n");
@@ -341,19 +413,15 @@ void TestBinaryDecoders::shortPayloadReadsMissingFieldsAsZero_data()
     QTest::newRow("RSOL_ATR") << 21 << atrPayload(AtrFields())
                               << QVector<int>{4, 4, 4, 4, 8, 8, 8, 8, 8, 4, 4, 4, 1, 1, 1};
     QTest::newRow("BPOS_ECEF") << 22 << vectorPayload(1000, 1.5, -2.25, 3.0, 4) << vector;
-    QTest::newRow("RSOL_FULL") << 24 << fullPayload(FullFields())
-                               << QVector<int>{4, 1, 1, 1, 1, 8, 8, 8, 8, 8, 8, 8, 4, 2, 1, 1};
-    QTest::newRow("RSOL_iFULL") << 25 << ifullPayload(IFullFields())
-                                << QVector<int>{4, 1, 1, 1, 1, 4, 4, 4, 4, 4, 4, 4, 2, 2, 1, 1};
     QTest::newRow("POS_ACR_ENU") << 27 << vectorPayload(1000, 1.5, -2.25, 3.0, 4) << vector;
-    QTest::newRow("YPR_DEG") << 28 << yprPayload(4, 3, 45296.4) << QVector<int>{4, 1, 1, 1, 1, 8, 8, 8, 8};
-    QTest::newRow("HVECT") << 29 << hvectPayload(4, 3, 57, 3600) << QVector<int>{4, 1, 1, 1, 1, 8, 8, 8, 8, 8, 8, 8};
     QTest::newRow("POS_ACR_ECEF") << 30 << vectorPayload(1000, 1.5, -2.25, 3.0, 4) << vector;
     QTest::newRow("VEL_ACR_ECEF") << 31 << vectorPayload(1000, 1.5, -2.25, 3.0, 4) << vector;
 }
 
-// A payload cut anywhere decodes as if the field it cuts, and every later
-// field, were 0; bytes beyond the record are ignored.
+// Records whose status comes last: a payload cut anywhere decodes as if the
+// field it cuts, and every later field, were 0 (so no value is valid); bytes
+// beyond the record are ignored. Records with their statuses first are
+// cutRecordKeepsOnlyHeldFields' concern.
 void TestBinaryDecoders::shortPayloadReadsMissingFieldsAsZero()
 {
     QFETCH(int, id);
@@ -382,6 +450,70 @@ void TestBinaryDecoders::shortPayloadReadsMissingFieldsAsZero()
                                  .arg(QString::fromLatin1(actual), QString::fromLatin1(lineOf(id, zeroed)))));
     }
     QCOMPARE(lineOf(id, payload + QByteArray(40, '\xA5')), lineOf(id, payload));
+}
+
+using Reach = QMap<QString, int>; // field name -> payload bytes it needs (its own and its status's)
+
+void TestBinaryDecoders::cutRecordKeepsOnlyHeldFields_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QByteArray>("payload"); // every status admits every value
+    QTest::addColumn<Reach>("reach");
+
+    const QByteArray vector = vectorPayload(1000, 1.5, -2.25, 3.0, 4);
+    const Reach vectorReach{{"vector", 29}, {"status", 29}};
+    QTest::newRow("RTIME_RDATE") << 16 << rtimePayload(77, 2016, 7, 5, 45296.5, 3)
+                                 << Reach{{"date", 17}, {"time", 17}, {"status", 17}};
+    for (int id : {17, 18, 22, 27, 30, 31})
+        QTest::newRow(qPrintable(QStringLiteral("vector record %1").arg(id))) << id << vector << vectorReach;
+    QTest::newRow("RPOS_LLA") << 19 << vector
+                              << Reach{{"latitude", 29}, {"latHemisphere", 29}, {"longitude", 29},
+                                       {"lonHemisphere", 29}, {"height", 29}, {"status", 29}};
+    QTest::newRow("RVEL_ENU") << 20 << enuPayload(7, 1, 2, 3, 4, 5, 4)
+                              << Reach{{"velocity", 45}, {"horizontalSpeed", 45}, {"courseOverGround", 45},
+                                       {"status", 45}};
+    QTest::newRow("RSOL_ATR") << 21 << atrPayload(AtrFields())
+                              << Reach{{"vdop", 70}, {"hdop", 70}, {"pdop", 70}, {"gpsMask", 70},
+                                       {"glonassMask", 70}, {"beidouMask", 70}, {"galileoMask", 70},
+                                       {"irnssMask", 70}, {"totalSatellites", 60}, {"arf", 70},
+                                       {"age", 70}, {"aux1", 69}, {"status", 70}, {"aux2", 71}};
+    FullFields full;
+    full.velSts = 4;
+    QTest::newRow("RSOL_FULL") << 24 << fullPayload(full)
+                               << Reach{{"posSts", 5}, {"velSts", 6}, {"timeSts", 7}, {"latitude", 16},
+                                        {"latHemisphere", 16}, {"longitude", 24}, {"lonHemisphere", 24},
+                                        {"altitude", 32}, {"speed", 40}, {"course", 48}, {"climb", 56},
+                                        {"time", 64}, {"hdop", 68}, {"date", 72}};
+    QTest::newRow("RSOL_iFULL") << 25 << ifullPayload(IFullFields())
+                                << Reach{{"posSts", 5}, {"velSts", 6}, {"timeSts", 7}, {"position", 20},
+                                         {"velocity", 32}, {"time", 36}, {"hdop", 38}, {"date", 42}};
+    QTest::newRow("YPR_DEG") << 28 << yprPayload(4, 3, 45296.4)
+                             << Reach{{"posSts", 5}, {"timeSts", 6}, {"roll", 16}, {"pitch", 24},
+                                      {"yaw", 32}, {"timeOfDay", 40}};
+    QTest::newRow("HVECT") << 29 << hvectPayload(4, 3, 57, 3600)
+                           << Reach{{"posSts", 5}, {"timeSts", 6}, {"aux2", 8}, {"slaveAntenna", 32},
+                                    {"masterAntenna", 56}, {"timeOfDay", 64}};
+}
+
+// A record cut short keeps the fields its payload holds, and the fields it
+// does not reach (or whose status it does not reach) are not valid: never
+// zeros passed off as received values.
+void TestBinaryDecoders::cutRecordKeepsOnlyHeldFields()
+{
+    QFETCH(int, id);
+    QFETCH(QByteArray, payload);
+    QFETCH(Reach, reach);
+
+    QCOMPARE(validityOf(id, payload).keys(), reach.keys());
+    for (int cut = 0; cut <= payload.size(); ++cut) {
+        const Validity valid = validityOf(id, payload.left(cut));
+        for (auto field = reach.cbegin(); field != reach.cend(); ++field) {
+            const bool expected = cut >= field.value();
+            if (valid.value(field.key()) != expected)
+                QFAIL(qPrintable(QStringLiteral("cut at %1: %2 %3").arg(cut).arg(field.key(),
+                                 expected ? "not valid" : "valid")));
+        }
+    }
 }
 
 void TestBinaryDecoders::timeAndDateFollowTimeStatus_data()

@@ -12,6 +12,7 @@
 #include "core/readerproxy.h"
 #include "core/sentencehandler.h"
 #include "support/nmearecordtext.h"
+#include "support/payloadbuilder.h"
 #include "support/ptypair.h"
 #include "support/receiverloopback.h"
 #include "support/textviewprobes.h"
@@ -25,6 +26,7 @@
 #include <QTableView>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -33,6 +35,29 @@ namespace {
 const QString kBlack = QStringLiteral("color: black");
 const QString kGray = QStringLiteral("color: gray");
 const QString kRed = QStringLiteral("QLineEdit { color: red;}");
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
+
+// A full solution (id 24): lead word, position, velocity and time statuses, aux byte,
+// latitude, longitude, altitude, speed (m/s), course, climb, seconds of day, HDOP and date.
+QByteArray fullSolution(double latitude, double altitude, double speed, double course, float hdop,
+                        double seconds = 43503.0, quint8 posSts = 4)
+{
+    return PayloadBuilder()
+        .u32(1).u8(posSts).u8(4).u8(3).u8(0)
+        .f64(latitude).f64(37.5).f64(altitude).f64(speed).f64(course).f64(-0.5).f64(seconds)
+        .f32(hdop).u16(2024).u8(3).u8(9);
+}
+
+// Solution attributes (id 21) with the three DOPs and status 4.
+QByteArray solutionAttributes(float vdop, float hdop, float pdop)
+{
+    PayloadBuilder b;
+    b.u32(1).f32(vdop).f32(hdop).f32(pdop);
+    for (int i = 0; i < 5; ++i)
+        b.u64(0);
+    return b.u32(9).f32(2.0f).u32(1).u8(0).u8(4).u8(0);
+}
 
 } // namespace
 
@@ -43,6 +68,14 @@ private:
     QLineEdit* field(const char* name) const { return widget->findChild<QLineEdit*>(name); }
     QString text(const char* name) const { return field(name)->text(); }
     QString style(const char* name) const { return field(name)->styleSheet(); }
+    // Waits until every named field has the style sheet.
+    bool waitForStyle(const QStringList& names, const QString& sheet) const
+    {
+        return waitUntil([&] {
+            return std::all_of(names.cbegin(), names.cend(),
+                               [&](const QString& name) { return style(qPrintable(name)) == sheet; });
+        });
+    }
 
     BaseInfoWidget* widget = nullptr;
 
@@ -75,6 +108,11 @@ private slots:
     void clearDropsWaitingValues();
     void nullControllerStopsUpdates();
     void ggaThroughTheLink();
+    void impossibleNmeaNumbersShownAsMissing();
+    void impossibleBinaryNumbersShownAsMissing_data();
+    void impossibleBinaryNumbersShownAsMissing();
+    void cutFullSolutionShowsOnlyWhatItHolds_data();
+    void cutFullSolutionShowsOnlyWhatItHolds();
     void russianCatalogue();
 };
 
@@ -499,6 +537,149 @@ void TestBaseInfoWidget::ggaThroughTheLink()
         loopback.receiver.sendNmeaText(nmeaSentence("GPGGA,120559.96" + rest));
         QVERIFY(waitUntil([&] { return style("editUTC") == kBlack; }));
     }
+}
+
+// Numbers no receiver sends, through the real NMEA link: "nan", "inf" and
+// 1e300 pass the checksum and the number parser, and are shown as missing.
+void TestBaseInfoWidget::impossibleNmeaNumbersShownAsMissing()
+{
+    ReceiverLoopback loopback(INTERFACE_NMEA);
+    QVERIFY(loopback.connectLink());
+    widget->setController(&loopback.controller);
+    const QStringList garbled{"editPDOP", "editHDOP", "editVDOP", "editAltitude", "editCourse", "editSpeed"};
+    loopback.receiver.sendNmeaText(
+        nmeaSentence("GPGGA,120503,5321.5000,N,11330.0000,W,1,08,0.9,700.0,M,0.0,M,,")
+        + nmeaSentence("GPVTG,084.4,T,,M,022.4,N,041.5,K,A")
+        + nmeaSentence("GPGSA,A,3,01,02,03,04,,,,,,,,,1.8,0.9,1.5"));
+    QVERIFY(waitForStyle(garbled, kBlack));
+    QStringList before;
+    for (const QString& name : garbled)
+        before << text(qPrintable(name));
+    QCOMPARE(before, (QStringList{"1.8", "0.9", "1.5", "700.0000 m.", QString::fromUtf8("84.400°"), "41.500 km/h"}));
+    const QString latitude = text("editLatitude");
+
+    loopback.receiver.sendNmeaText(
+        nmeaSentence("GPGGA,120504,5321.5000,N,11330.0000,W,1,08,0.9,1e300,M,0.0,M,,")
+        + nmeaSentence("GPVTG,1e300,T,,M,0.0,N,nan,K,A")
+        + nmeaSentence("GPGSA,A,3,01,02,03,04,,,,,,,,,1e300,nan,inf"));
+    QVERIFY(waitForStyle(garbled, kGray));
+    for (int i = 0; i < before.size(); ++i)
+        QCOMPARE(text(qPrintable(garbled.at(i))), before.at(i));
+    // What the sentences held stays current.
+    QCOMPARE(text("editLatitude"), latitude);
+    QCOMPARE(style("editLatitude"), kBlack);
+    QCOMPARE(text("editUTC"), QStringLiteral("12:05:04"));
+    QCOMPARE(style("editFixMode"), kBlack);
+}
+
+void TestBaseInfoWidget::impossibleBinaryNumbersShownAsMissing_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QByteArray>("valid");
+    QTest::addColumn<QByteArray>("impossible");
+    QTest::addColumn<QStringList>("missing");
+    QTest::addColumn<QStringList>("current");
+
+    const QByteArray full = fullSolution(55.75, 150.0, 10.0, 270.125, 0.8f);
+    QTest::newRow("full solution, altitude 1e300, NaN speed, infinite course")
+        << 24 << full << fullSolution(55.75, 1e300, kNaN, kInf, 0.8f)
+        << QStringList{"editAltitude", "editSpeed", "editCourse"}
+        << QStringList{"editLatitude", "editLongitude", "editHDOP", "editUTC", "editDate"};
+    QTest::newRow("full solution, latitude and HDOP infinite, course 1e300, time NaN")
+        << 24 << full << fullSolution(kInf, 150.0, 10.0, 1e300, float(kInf), kNaN)
+        << QStringList{"editLatitude", "editLongitude", "editAltitude", "editCourse", "editHDOP", "editUTC"}
+        << QStringList{"editSpeed", "editDate"};
+    QTest::newRow("full solution, negative course and speed")
+        << 24 << full << fullSolution(55.75, 150.0, -10.0, -5.0, -1.0f)
+        << QStringList{"editSpeed", "editCourse", "editHDOP"} << QStringList{"editAltitude"};
+    QTest::newRow("solution attributes, NaN, infinite and 1e30 DOPs")
+        << 21 << solutionAttributes(1.5f, 0.75f, 2.0f)
+        << solutionAttributes(float(kNaN), float(kInf), 1e30f)
+        << QStringList{"editVDOP", "editHDOP", "editPDOP"} << QStringList();
+}
+
+// Binary records holding NaN, infinity and numbers beyond their quantity's
+// range: those fields keep their text, grey; the others stay current.
+void TestBaseInfoWidget::impossibleBinaryNumbersShownAsMissing()
+{
+    QFETCH(int, id);
+    QFETCH(QByteArray, valid);
+    QFETCH(QByteArray, impossible);
+    QFETCH(QStringList, missing);
+    QFETCH(QStringList, current);
+
+    ReceiverLoopback loopback(INTERFACE_BINARY);
+    QVERIFY(loopback.connectLink());
+    widget->setController(&loopback.controller);
+    loopback.receiver.sendNavigationFrame(quint8(id), valid);
+    QVERIFY(waitForStyle(missing, kBlack));
+    QStringList before;
+    for (const QString& name : missing)
+        before << text(qPrintable(name));
+
+    loopback.receiver.sendNavigationFrame(quint8(id), impossible);
+    QVERIFY(waitForStyle(missing, kGray));
+    for (int i = 0; i < missing.size(); ++i)
+        QCOMPARE(text(qPrintable(missing.at(i))), before.at(i));
+    for (const QString& name : current)
+        QVERIFY2(style(qPrintable(name)) == kBlack, qPrintable(name));
+}
+
+void TestBaseInfoWidget::cutFullSolutionShowsOnlyWhatItHolds_data()
+{
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<QStringList>("held"); // shown anew, black; every other value field greys
+    QTest::newRow("8 bytes: statuses only") << 8 << QStringList();
+    // A latitude without its longitude is no position.
+    QTest::newRow("16 bytes: latitude") << 16 << QStringList();
+    QTest::newRow("24 bytes: latitude and longitude") << 24 << QStringList{"editLatitude", "editLongitude"};
+    QTest::newRow("32 bytes: and altitude") << 32 << QStringList{"editLatitude", "editLongitude", "editAltitude"};
+    QTest::newRow("48 bytes: and speed and course")
+        << 48 << QStringList{"editLatitude", "editLongitude", "editAltitude", "editSpeed", "editCourse"};
+    QTest::newRow("64 bytes: and time")
+        << 64 << QStringList{"editLatitude", "editLongitude", "editAltitude", "editSpeed", "editCourse", "editUTC"};
+    QTest::newRow("71 bytes: all but the date")
+        << 71 << QStringList{"editLatitude", "editLongitude", "editAltitude", "editSpeed", "editCourse", "editUTC",
+                             "editHDOP"};
+}
+
+// A full solution cut short, its position status 4 (FIX): the fields the
+// payload holds are shown, the others keep their text, grey. 0° N 0° E and 0 m
+// are never shown.
+void TestBaseInfoWidget::cutFullSolutionShowsOnlyWhatItHolds()
+{
+    QFETCH(int, bytes);
+    QFETCH(QStringList, held);
+
+    ReceiverLoopback loopback(INTERFACE_BINARY);
+    QVERIFY(loopback.connectLink());
+    widget->setController(&loopback.controller);
+    const QStringList fields{"editLatitude", "editLongitude", "editAltitude", "editSpeed",
+                             "editCourse",   "editUTC",       "editHDOP",     "editDate"};
+    loopback.receiver.sendNavigationFrame(24, fullSolution(55.75, 150.0, 10.0, 270.125, 0.8f));
+    QVERIFY(waitUntil([&] { return text("editDate") == QStringLiteral("09.03.24") && style("editDate") == kBlack; }));
+    QMap<QString, QString> before;
+    for (const QString& name : fields)
+        before.insert(name, text(qPrintable(name)));
+
+    QByteArray next = fullSolution(-12.5, 75.0, 20.0, 90.0, 1.5f, 43504.0);
+    next.replace(16, 8, PayloadBuilder().f64(-70.25)); // another longitude
+    const QByteArray cut = next.left(bytes);
+    loopback.receiver.sendNavigationFrame(24, cut);
+    QVERIFY(waitUntil([&] { return style("editLatitude") == (held.contains("editLatitude") ? kBlack : kGray)
+                                   && style("editDate") == kGray; }));
+    for (const QString& name : fields) {
+        const QByteArray n = name.toLatin1();
+        if (held.contains(name)) {
+            QVERIFY2(text(n) != before.value(name), n);
+            QVERIFY2(style(n) == kBlack, n);
+        } else {
+            QVERIFY2(text(n) == before.value(name), n);
+            QVERIFY2(style(n) == kGray, n);
+        }
+    }
+    QVERIFY(!text("editLatitude").startsWith(QStringLiteral("0°")));
+    QVERIFY(!text("editAltitude").startsWith(QStringLiteral("0.0000")));
 }
 
 // The embedded Russian catalogue holds the texts of the four text windows;

@@ -105,6 +105,8 @@ private slots:
     void usedSetPruning_data();
     void usedSetPruning();
     void unknownValuesAsDash();
+    void impossibleValuesAsDash_data();
+    void impossibleValuesAsDash();
     void systemsWithoutTable_data();
     void systemsWithoutTable();
     void deleteInfoEmptiesAll();
@@ -188,6 +190,32 @@ void TestSatelliteTablesWidget::firstReport()
     // Other systems stay as they were.
     QCOMPARE(model(NAV_SYS_GLONASS)->rowCount(), 0);
     QCOMPARE(counter(NAV_SYS_GLONASS)->text(), QStringLiteral("0/0"));
+}
+
+void TestSatelliteTablesWidget::impossibleValuesAsDash_data()
+{
+    QTest::addColumn<int>("snr1");
+    QTest::addColumn<int>("elevation");
+    QTest::addColumn<int>("azimuth");
+    QTest::addColumn<QStringList>("cells"); // C/No, elevation, azimuth
+    QTest::newRow("edges") << 0 << 90 << 360 << QStringList{"0/-", "90", "360"};
+    QTest::newRow("negative elevation") << 99 << 0xFFA6 << 0 << QStringList{"99/-", "-90", "0"};
+    QTest::newRow("elevation 200") << 40 << 200 << 120 << QStringList{"40/-", "-", "120"};
+    QTest::newRow("elevation below the horizon's nadir") << 40 << 0xFFA5 << 120 << QStringList{"40/-", "-", "120"};
+    QTest::newRow("azimuth 500") << 40 << 45 << 500 << QStringList{"40/-", "45", "-"};
+    QTest::newRow("negative azimuth") << 40 << 45 << -5 << QStringList{"40/-", "45", "-"};
+    QTest::newRow("C/No 150") << 150 << 45 << 120 << QStringList{"-/-", "45", "120"};
+}
+
+// Numbers no receiver sends are shown as the table shows any missing value.
+void TestSatelliteTablesWidget::impossibleValuesAsDash()
+{
+    QFETCH(int, snr1);
+    QFETCH(int, elevation);
+    QFETCH(int, azimuth);
+    QFETCH(QStringList, cells);
+    widget->setSatellites(NAV_SYS_GPS, {satellite(5, quint16(snr1), 0xFFFF, quint16(elevation), azimuth)});
+    QCOMPARE((QStringList{cell(NAV_SYS_GPS, 0, 2), cell(NAV_SYS_GPS, 0, 3), cell(NAV_SYS_GPS, 0, 4)}), cells);
 }
 
 void TestSatelliteTablesWidget::followingReportUpdatesInPlace()

@@ -36,6 +36,7 @@ private slots:
     void deviationTable_data();
     void deviationTable();
     void garbledFixChangesNothing();
+    void impossibleAltitudeShownAsMissing();
     void recordedLogWithGivenReference_data();
     void recordedLogWithGivenReference();
     void firstReferenceOnlyShown();
@@ -153,6 +154,21 @@ void TestTrackWidget::garbledFixChangesNothing()
     QCOMPARE(track()->pointList().size(), points);
     for (const auto& point : track()->pointList())
         QVERIFY(std::isfinite(point.first.x()) && std::isfinite(point.first.y()));
+}
+
+// An altitude no receiver sends draws no point and leaves the receiver's row
+// as it was, grey.
+void TestTrackWidget::impossibleAltitudeShownAsMissing()
+{
+    QVERIFY(rig->sendSentence(gga("5545.000")));
+    QTRY_COMPARE(style("editRcvAlt"), QString("color: black"));
+    const QString altitude = text("editRcvAlt");
+    const int points = track()->pointList().size();
+    QVERIFY(rig->sendSentence(QStringLiteral("GPGGA,120001,5545.000,N,03737.200,E,4,12,0.9,1e300,M,0.0,M,,")));
+    QTRY_COMPARE(style("editRcvAlt"), QString("color: gray"));
+    QCOMPARE(text("editRcvAlt"), altitude);
+    QCOMPARE(style("editRcvLat"), QString("color: gray"));
+    QCOMPARE(track()->pointList().size(), points);
 }
 
 void TestTrackWidget::recordedLogWithGivenReference_data()

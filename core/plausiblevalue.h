@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/navigationtypes.h"
+
+// What a receiver can report for each kind of number the windows show. A
+// number outside its quantity's range (NaN, infinity, 1e300 from a garbled
+// record or sentence) is no reading at all: every window shows it as missing,
+// exactly as a value that arrived not valid.
+namespace Plausible {
+
+enum class Quantity {
+    Dop,               // dilution of precision
+    Latitude,          // radians
+    Longitude,         // radians; some receivers count 0 to 360 degrees
+    Altitude,          // metres
+    EcefPosition,      // metres, each component
+    PositionDeviation, // metres, each component
+    Velocity,          // m/s, each component, also climb and horizontal speed
+    VelocityDeviation, // m/s, each component
+    Speed,             // km/h over ground
+    Course,            // degrees from north
+    AttitudeAngle,     // degrees: roll, pitch, yaw
+    AmbiguityRatio,
+    Elevation,         // degrees
+    Azimuth,           // degrees
+    CarrierToNoise,    // dB-Hz
+};
+
+struct Range
+{
+    double lowest;
+    double highest;
+    // NaN lies in no range.
+    bool holds(double value) const { return value >= lowest && value <= highest; }
+};
+
+Range rangeOf(Quantity quantity);
+
+inline bool holds(Quantity quantity, double value)
+{
+    return rangeOf(quantity).holds(value);
+}
+
+// Valid, and a number the quantity can have.
+template<typename T>
+bool isCurrent(const NavDataValue<T>& value, Quantity quantity)
+{
+    return value.valid && holds(quantity, double(value.value));
+}
+
+// A triple is one value: one impossible component makes it missing.
+bool isCurrent(const Coordinates& value, Quantity quantity);
+
+bool isCurrentLatitude(const GeoCoordinate& position);
+bool isCurrentLongitude(const GeoCoordinate& position);
+bool isCurrentAltitude(const GeoCoordinate& position);
+// Latitude, longitude and altitude all current.
+bool isCurrent(const GeoCoordinate& position);
+
+// A time of day a clock can show.
+bool isCurrent(const Time& time);
+// A calendar date: month 1 to 12, day 1 to 31.
+bool isCurrent(const Date& date);
+// A date received as the number ddmmyy.
+bool isCurrentDdmmyy(const NavDataValue<int>& date);
+
+} // namespace Plausible

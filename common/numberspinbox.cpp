@@ -28,66 +28,45 @@ bool rewritesText(const QEvent* event)
     }
 }
 
+} // namespace
+
+template<typename Base>
+TypedTextSpinBox<Base>::TypedTextSpinBox(QWidget* parent) : Base(parent)
+{
+    this->setLocale(QLocale::c());
+}
+
+template<typename Base>
+QValidator::State TypedTextSpinBox<Base>::validate(QString& text, int& pos) const
+{
+    if (keptAsTyped(*this, text))
+        return QValidator::Intermediate;
+    return Base::validate(text, pos);
+}
+
+template<typename Base>
+void TypedTextSpinBox<Base>::fixup(QString& text) const
+{
+    if (!keptAsTyped(*this, text))
+        Base::fixup(text);
+}
+
 // Qt puts the last accepted value back in the text on these events: the text
 // the user typed returns, for the read to refuse.
-template<typename Handle>
-bool keepingTypedText(const QAbstractSpinBox& field, QLineEdit* edit, QEvent* event, Handle handle)
+template<typename Base>
+bool TypedTextSpinBox<Base>::event(QEvent* event)
 {
+    QLineEdit* const edit = this->lineEdit();
     const QString typed = edit->text();
-    const bool keep = rewritesText(event) && keptAsTyped(field, typed);
-    const bool handled = handle();
+    const bool keep = rewritesText(event) && keptAsTyped(*this, typed);
+    const bool handled = Base::event(event);
     if (keep && edit->text() != typed)
         edit->setText(typed);
     return handled;
 }
 
-} // namespace
-
-IntegerSpinBox::IntegerSpinBox(QWidget* parent) : QSpinBox(parent)
-{
-    setLocale(QLocale::c());
-}
-
-QValidator::State IntegerSpinBox::validate(QString& text, int& pos) const
-{
-    if (keptAsTyped(*this, text))
-        return QValidator::Intermediate;
-    return QSpinBox::validate(text, pos);
-}
-
-void IntegerSpinBox::fixup(QString& text) const
-{
-    if (!keptAsTyped(*this, text))
-        QSpinBox::fixup(text);
-}
-
-bool IntegerSpinBox::event(QEvent* event)
-{
-    return keepingTypedText(*this, lineEdit(), event, [&] { return QSpinBox::event(event); });
-}
-
-RealSpinBox::RealSpinBox(QWidget* parent) : QDoubleSpinBox(parent)
-{
-    setLocale(QLocale::c());
-}
-
-QValidator::State RealSpinBox::validate(QString& text, int& pos) const
-{
-    if (keptAsTyped(*this, text))
-        return QValidator::Intermediate;
-    return QDoubleSpinBox::validate(text, pos);
-}
-
-void RealSpinBox::fixup(QString& text) const
-{
-    if (!keptAsTyped(*this, text))
-        QDoubleSpinBox::fixup(text);
-}
-
-bool RealSpinBox::event(QEvent* event)
-{
-    return keepingTypedText(*this, lineEdit(), event, [&] { return QDoubleSpinBox::event(event); });
-}
+template class TypedTextSpinBox<QSpinBox>;
+template class TypedTextSpinBox<QDoubleSpinBox>;
 
 std::optional<qint64> checkedValue(const IntegerSpinBox* field)
 {

@@ -13,11 +13,12 @@
 // refuses it. Decimal point '.', whatever the user's locale. Forms promote
 // every QSpinBox and QDoubleSpinBox to these.
 
-class IntegerSpinBox : public QSpinBox
+// What both keep: Base is QSpinBox or QDoubleSpinBox.
+template<typename Base>
+class TypedTextSpinBox : public Base
 {
-    Q_OBJECT
 public:
-    explicit IntegerSpinBox(QWidget* parent = nullptr);
+    explicit TypedTextSpinBox(QWidget* parent);
 
 protected:
     QValidator::State validate(QString& text, int& pos) const override;
@@ -25,16 +26,18 @@ protected:
     bool event(QEvent* event) override;
 };
 
-class RealSpinBox : public QDoubleSpinBox
+class IntegerSpinBox : public TypedTextSpinBox<QSpinBox>
 {
     Q_OBJECT
 public:
-    explicit RealSpinBox(QWidget* parent = nullptr);
+    explicit IntegerSpinBox(QWidget* parent = nullptr) : TypedTextSpinBox(parent) {}
+};
 
-protected:
-    QValidator::State validate(QString& text, int& pos) const override;
-    void fixup(QString& text) const override;
-    bool event(QEvent* event) override;
+class RealSpinBox : public TypedTextSpinBox<QDoubleSpinBox>
+{
+    Q_OBJECT
+public:
+    explicit RealSpinBox(QWidget* parent = nullptr) : TypedTextSpinBox(parent) {}
 };
 
 // The number in the field, or nothing when its text is not wholly a number

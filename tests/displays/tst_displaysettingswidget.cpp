@@ -52,6 +52,16 @@ private:
         QTest::keyClicks(field, text);
     }
 
+    // A given reference saved and 77 points in the Model: what a refusal must leave.
+    GeoCoordinate saveGivenReference()
+    {
+        model->setReceiverCoordinates(GeoCoordinate(0.9, 0.6, 100.0));
+        choose("radBtnGiven");
+        click("btnSaveConfiguration");
+        model->setMaxNumberPoints(77);
+        return model->givenReceiverRefCoordinates();
+    }
+
     std::unique_ptr<Model> model;
     QPointer<DisplaySettingsWidget> dialog;
 };
@@ -195,11 +205,7 @@ void TestDisplaySettingsWidget::emptiedFieldIsRefused()
     QFETCH(QString, label);
     QFETCH(QString, typed);
 
-    model->setReceiverCoordinates(GeoCoordinate(0.9, 0.6, 100.0));
-    choose("radBtnGiven");
-    click("btnSaveConfiguration"); // a given reference the Model holds now
-    const GeoCoordinate before = model->givenReceiverRefCoordinates();
-    model->setMaxNumberPoints(77);
+    const GeoCoordinate before = saveGivenReference();
     QSignalSpy points(dialog.data(), &DisplaySettingsWidget::setMaxNumberPoints);
 
     ModalBoxAnswerer boxes(QMessageBox::Ok);
@@ -245,11 +251,7 @@ void TestDisplaySettingsWidget::groupSeparatorIsRefused()
     QFETCH(QString, typed);
     QFETCH(bool, returnFirst);
 
-    model->setReceiverCoordinates(GeoCoordinate(0.9, 0.6, 100.0));
-    choose("radBtnGiven");
-    click("btnSaveConfiguration"); // a given reference the Model holds now
-    const GeoCoordinate before = model->givenReceiverRefCoordinates();
-    model->setMaxNumberPoints(77);
+    const GeoCoordinate before = saveGivenReference();
     QSignalSpy points(dialog.data(), &DisplaySettingsWidget::setMaxNumberPoints);
     QSignalSpy references(model.get(), &Model::receiverRefCoordinatesChanged);
 

@@ -1,6 +1,6 @@
 #include "displays/displaysettingswidget.h"
 
-#include "common/numberinput.h"
+#include "common/numberspinbox.h"
 #include "common/postedmessagebox.h"
 #include "core/controller.h"
 #include "core/wgs84.h"
@@ -24,11 +24,6 @@ DisplaySettingsWidget::DisplaySettingsWidget(QWidget* parent, Qt::WindowFlags f)
     // Each press of "Properties" opens one; a closed one must not linger on
     // the Model's signals for as long as the Track window lives.
     setAttribute(Qt::WA_DeleteOnClose);
-    // Read back with '.' as the decimal point whatever the user's locale.
-    for (QDoubleSpinBox* field : {ui->spBoxReceiverRefLatitude, ui->spBoxReceiverRefLongitude,
-                                  ui->spBoxReceiverRefAltitude})
-        field->setLocale(QLocale::c());
-    ui->spBoxMaxNumber->setLocale(QLocale::c());
 }
 
 DisplaySettingsWidget::~DisplaySettingsWidget()
@@ -122,17 +117,17 @@ void DisplaySettingsWidget::receiverRefCoordForTrackChanged(GeoCoordinate receiv
 void DisplaySettingsWidget::on_radBtnGiven_toggled(bool checked)
 {
     ui->widgetReceiverRefCoordinates->setEnabled(checked);
-    QDoubleSpinBox* const fields[] = {ui->spBoxReceiverRefLatitude, ui->spBoxReceiverRefLongitude,
-                                      ui->spBoxReceiverRefAltitude};
+    RealSpinBox* const fields[] = {ui->spBoxReceiverRefLatitude, ui->spBoxReceiverRefLongitude,
+                                   ui->spBoxReceiverRefAltitude};
     if (!checked) {
-        for (QDoubleSpinBox* field : fields)
+        for (RealSpinBox* field : fields)
             field->clear();
         return;
     }
     // An emptied spin box keeps its old value out of sight: "Fixed" shows
     // what Save would store.
     bool anyEmpty = false;
-    for (QDoubleSpinBox* field : fields)
+    for (RealSpinBox* field : fields)
         anyEmpty = anyEmpty || field->cleanText().trimmed().isEmpty();
     if (!anyEmpty)
         return;
@@ -151,7 +146,7 @@ void DisplaySettingsWidget::refuse(const QString& name, double min, double max)
                        .arg(max, 0, 'g', 10));
 }
 
-std::optional<double> DisplaySettingsWidget::fieldValue(QDoubleSpinBox* field, double shownValue,
+std::optional<double> DisplaySettingsWidget::fieldValue(RealSpinBox* field, double shownValue,
                                                         const QString& name)
 {
     const QString text = field->text();
@@ -161,7 +156,7 @@ std::optional<double> DisplaySettingsWidget::fieldValue(QDoubleSpinBox* field, d
             || (field == ui->spBoxReceiverRefAltitude && text == shownAltitudeText))
             return shownValue;
     }
-    const std::optional<double> typed = parseReal(field->cleanText(), field->minimum(), field->maximum());
+    const std::optional<double> typed = checkedValue(field);
     if (!typed)
         refuse(name, field->minimum(), field->maximum());
     return typed;
@@ -171,8 +166,7 @@ void DisplaySettingsWidget::on_btnSaveConfiguration_clicked()
 {
     if (!model)
         return;
-    const std::optional<qint64> points = parseInteger(ui->spBoxMaxNumber->cleanText(), ui->spBoxMaxNumber->minimum(),
-                                                      ui->spBoxMaxNumber->maximum());
+    const std::optional<qint64> points = checkedValue(ui->spBoxMaxNumber);
     if (!points) {
         refuse(ui->labelMaxPoints->text(), ui->spBoxMaxNumber->minimum(), ui->spBoxMaxNumber->maximum());
         return;

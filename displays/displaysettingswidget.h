@@ -10,7 +10,7 @@
 #include <optional>
 
 class Controller;
-class QDoubleSpinBox;
+class RealSpinBox;
 class Ui_DisplaySettingsWidget;
 
 // The reference of the track and plot windows (typed in, or the Model's
@@ -41,7 +41,7 @@ private:
     void showPosition(const GeoCoordinate& position);
     // The value of a field in its unit, or nothing after a refusal: the field's
     // text as shown when the user left it alone, else the text read as typed.
-    std::optional<double> fieldValue(QDoubleSpinBox* field, double shownValue, const QString& name);
+    std::optional<double> fieldValue(RealSpinBox* field, double shownValue, const QString& name);
     void refuse(const QString& name, double min, double max);
 
     Ui_DisplaySettingsWidget* ui;

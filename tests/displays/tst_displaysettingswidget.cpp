@@ -2,6 +2,7 @@
 #include "core/model.h"
 #include "support/modalboxanswerer.h"
 
+#include <QAbstractSpinBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -34,6 +35,8 @@ private slots:
     void untouchedFieldsSaveExactlyWhatIsShown();
     void emptiedFieldIsRefused_data();
     void emptiedFieldIsRefused();
+    void groupSeparatorIsRefused_data();
+    void groupSeparatorIsRefused();
     void pointsSaved_data();
     void pointsSaved();
     void withoutModelSaveDoesNothing();
@@ -49,6 +52,16 @@ private:
         QTest::keyClicks(field, text);
     }
 
+    // A given reference saved and 77 points in the Model: what a refusal must leave.
+    GeoCoordinate saveGivenReference()
+    {
+        model->setReceiverCoordinates(GeoCoordinate(0.9, 0.6, 100.0));
+        choose("radBtnGiven");
+        click("btnSaveConfiguration");
+        model->setMaxNumberPoints(77);
+        return model->givenReceiverRefCoordinates();
+    }
+
     std::unique_ptr<Model> model;
     QPointer<DisplaySettingsWidget> dialog;
 };
@@ -59,6 +72,9 @@ void TestDisplaySettingsWidget::init()
     dialog = new DisplaySettingsWidget(nullptr, Qt::Dialog | Qt::WindowCloseButtonHint);
     dialog->setModel(model.get());
     dialog->show();
+    // Active, so a click on Save takes the focus from the field as it does for a user.
+    QApplication::setActiveWindow(dialog);
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
 }
 
 void TestDisplaySettingsWidget::cleanup()
@@ -189,11 +205,7 @@ void TestDisplaySettingsWidget::emptiedFieldIsRefused()
     QFETCH(QString, label);
     QFETCH(QString, typed);
 
-    model->setReceiverCoordinates(GeoCoordinate(0.9, 0.6, 100.0));
-    choose("radBtnGiven");
-    click("btnSaveConfiguration"); // a given reference the Model holds now
-    const GeoCoordinate before = model->givenReceiverRefCoordinates();
-    model->setMaxNumberPoints(77);
+    const GeoCoordinate before = saveGivenReference();
     QSignalSpy points(dialog.data(), &DisplaySettingsWidget::setMaxNumberPoints);
 
     ModalBoxAnswerer boxes(QMessageBox::Ok);
@@ -204,6 +216,64 @@ void TestDisplaySettingsWidget::emptiedFieldIsRefused()
     QVERIFY(model->givenReceiverRefCoordinates() == before);
     QCOMPARE(model->maxNumberPoints(), 77);
     QCOMPARE(points.count(), 0);
+}
+
+// Every spin box of the dialog, typed into as a user types: a comma is no
+// thousands separator, the text is refused whether the user clicks Save
+// straight away or presses Return first, and it stays in the field.
+void TestDisplaySettingsWidget::groupSeparatorIsRefused_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("returnFirst");
+    const QList<QPair<QString, QString>> fields = {
+        {"spBoxReceiverRefLatitude", QString::fromUtf8("Latitude, °")},
+        {"spBoxReceiverRefLongitude", QString::fromUtf8("Longitude, °")},
+        {"spBoxReceiverRefAltitude", "Altitude, m"},
+        {"spBoxMaxNumber", "Points"}};
+    for (const auto& field : fields) {
+        for (const QString typed : {"0,500", "1,000.5", "1,000"}) {
+            for (const bool returnFirst : {false, true}) {
+                const QString row =
+                    QString("%1 %2%3").arg(field.second, typed, returnFirst ? ", Return" : "");
+                QTest::newRow(qPrintable(row))
+                    << field.first << field.second << typed << returnFirst;
+            }
+        }
+    }
+}
+
+void TestDisplaySettingsWidget::groupSeparatorIsRefused()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, label);
+    QFETCH(QString, typed);
+    QFETCH(bool, returnFirst);
+
+    const GeoCoordinate before = saveGivenReference();
+    QSignalSpy points(dialog.data(), &DisplaySettingsWidget::setMaxNumberPoints);
+    QSignalSpy references(model.get(), &Model::receiverRefCoordinatesChanged);
+
+    ModalBoxAnswerer boxes(QMessageBox::Ok);
+    auto* box = child<QAbstractSpinBox>(qPrintable(field));
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+    box->selectAll();
+    QTest::keyClicks(box, typed);
+    if (returnFirst)
+        QTest::keyClick(box, Qt::Key_Return);
+    click("btnSaveConfiguration");
+    QVERIFY(!box->hasFocus());
+
+    QVERIFY(boxes.waitForBoxes(1));
+    QVERIFY2(boxes.texts().last().contains(label), qPrintable(boxes.texts().last()));
+    QVERIFY(boxes.texts().last().contains("Nothing was saved"));
+    QVERIFY(model->givenReceiverRefCoordinates() == before);
+    QCOMPARE(references.count(), 0);
+    QCOMPARE(model->maxNumberPoints(), 77);
+    QCOMPARE(points.count(), 0);
+    QCOMPARE(box->text(), typed);
 }
 
 void TestDisplaySettingsWidget::pointsSaved_data()

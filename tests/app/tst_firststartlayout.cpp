@@ -1,5 +1,7 @@
 #include "app/displaycontainerwidget.h"
 #include "app/firststartlayout.h"
+#include "charts/snrview.h"
+#include "displays/snrwidget.h"
 #include "monitorrig.h"
 
 #include <QAction>
@@ -143,21 +145,25 @@ void TestFirstStartLayout::layoutOnScreens_data()
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<int>("reserved"); // panel and title bar of a desktop
     QTest::addColumn<bool>("tiled");
+    // Below about 90 pixels the bars of a C/No chart are a few pixels high.
+    QTest::addColumn<int>("chartHeight");
 
-    QTest::newRow("1920x1080 bare") << QSize(1920, 1080) << 0 << true;
-    QTest::newRow("1920x1080 desktop") << QSize(1920, 1080) << 70 << true;
-    QTest::newRow("1366x768 bare") << QSize(1366, 768) << 0 << false;
-    QTest::newRow("1366x768 desktop") << QSize(1366, 768) << 70 << false;
+    QTest::newRow("1920x1080 bare") << QSize(1920, 1080) << 0 << true << 90;
+    QTest::newRow("1920x1080 desktop") << QSize(1920, 1080) << 70 << true << 90;
+    QTest::newRow("1366x768 bare") << QSize(1366, 768) << 0 << false << 0;
+    QTest::newRow("1366x768 desktop") << QSize(1366, 768) << 70 << false << 0;
 }
 
 // The layout the first start gives an area of the size a screen leaves: on a
-// full HD screen every default window shows whole, none over another; on a
-// small one every title bar lies inside the area and is not covered.
+// full HD screen every default window shows whole, none over another, and
+// each C/No chart has the height its bars and value scale need; on a small
+// one every title bar lies inside the area and is not covered.
 void TestFirstStartLayout::layoutOnScreens()
 {
     QFETCH(QSize, screen);
     QFETCH(int, reserved);
     QFETCH(bool, tiled);
+    QFETCH(int, chartHeight);
 
     TemporaryWorkingDirectory directory;
     DisplayContainerWidget window;
@@ -197,6 +203,28 @@ void TestFirstStartLayout::layoutOnScreens()
                 QVERIFY2(!fitted.at(j).intersects(titleRect), qPrintable(pair));
         }
     }
+
+    QMdiSubWindow* snr = nullptr;
+    for (int i = 0; i < subWindows.size(); ++i)
+        if (qobject_cast<SnrWidget*>(subWindows.at(i)->widget())) {
+            snr = subWindows.at(i);
+            snr->setGeometry(fitted.at(i));
+        }
+    QVERIFY(snr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QList<SnrView*> charts = snr->widget()->findChildren<SnrView*>();
+    QCOMPARE(charts.size(), 6);
+    const auto lowest = [&charts] {
+        int height = INT_MAX;
+        for (const SnrView* chart : charts)
+            height = qMin(height, chart->height());
+        return height;
+    };
+    QTRY_VERIFY2(lowest() >= chartHeight,
+                 qPrintable(QString("C/No charts %1 px high in %2")
+                                .arg(lowest())
+                                .arg(describe(snr->windowTitle(), snr->geometry()))));
 }
 
 // Raw_Data_Grabber is hidden by default; shown from the Tools menu it comes at

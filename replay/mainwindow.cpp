@@ -52,7 +52,12 @@ bool openLog(QFile& file, const QString& path, QString* why)
         *why = qt_error_string(errno);
         return false;
     }
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (::fstat(fd, &status) != 0) {
+        *why = qt_error_string(errno);
+        ::close(fd);
+        return false;
+    }
+    if (!S_ISREG(status.st_mode)) {
         *why = notRegular(status.st_mode);
         ::close(fd);
         return false;

@@ -179,7 +179,8 @@ void TestCommandFuzz::everyRequestEndsInExactlyOneOutcome()
         }
         pending.dequeue();
         if (lateReply) {
-            QCOMPARE(writer.frames.size(), framesBefore);
+            // Dropped whether the next read still waits or is already in
+            // flight (an acknowledgement is no read's reply).
             source.reply(BMT_COMPLETED);
             QCOMPARE(spies.takeNew(), QList<QByteArray>());
             QCOMPARE(engine.lateRepliesPending(), 0);

@@ -18,18 +18,25 @@ constexpr int kDefaultTimeoutMs = 1500;
 constexpr int kNoId = -1;
 constexpr int kGnssBitCount = 5;
 constexpr int kUserTagSize = 32;
-// After a time-out, replies of commands given up may still come. Reads wait
-// this long after it, so that most come with nothing in flight and are
-// dropped; a command that changes the receiver waits longer, since its
-// outcome cannot be told from another's.
+// Replies still owed come soon after their frame's time-out, if at all: the
+// next command waits this long for them; replies to a read asked again come
+// right behind the read's own reply, if they are owed at all.
 constexpr int kQuietMs = 500;
-constexpr int kChangeQuietMs = 3000;
-// A reply this long after its command was given up is no longer expected.
-// Replies still owed then are those of commands answered with another's
-// reply: one quiet time with nothing in flight lets them come and go.
-constexpr int kLateReplyHorizonMs = 10000;
-// Sends of one read while its replies are being confirmed.
-constexpr int kMaxSendsPerRead = 8;
+constexpr int kStandInQuietMs = 100;
+// A change whose outcome could be taken from a reply still owed is preceded
+// by a read: once the read's own reply is seen, nothing written before it can
+// still be answered. The read is the change's own get where that takes no
+// arguments (a receiver that takes the change answers it), else the user tag,
+// which the monitor asks at every connection.
+constexpr MsgType kSyncType = MSG_CONFIGURATION;
+constexpr unsigned char kSyncSubId = 68;
+constexpr unsigned char kSetBit = 0x80;
+// A time-out that fires this late found the program busy: its reply may be
+// on its way in, so the frame gets another short while with the event loop
+// running, up to a limit.
+constexpr qint64 kBusyLateMs = 100;
+constexpr int kGraceMs = 250;
+constexpr qint64 kMaxGraceMs = 3000;
 
 quint16 tableKey(MsgType type, unsigned char subId)
 {
@@ -97,6 +104,7 @@ struct BinaryConfigurator::Table
     {
         int timeoutMs = kDefaultTimeoutMs;
         Decoder decode = nullptr;
+        bool getTakesNothing = false; // a get whose payload is empty
     };
 
     // ---- Field codecs: read(engine, reader) -> Value, write(engine, payload, argument).
@@ -643,7 +651,8 @@ struct BinaryConfigurator::Table
     {
         if constexpr (R::getId != kNoId) {
             Q_ASSERT(!entries.contains(tableKey(R::type, R::getId)));
-            entries.insert(tableKey(R::type, R::getId), Entry{R::timeoutMs, R::decoder});
+            entries.insert(tableKey(R::type, R::getId),
+                           Entry{R::timeoutMs, R::decoder, std::is_same_v<typename R::Get, Layout<>>});
         }
         if constexpr (R::setId != kNoId) {
             Q_ASSERT(!entries.contains(tableKey(R::type, R::setId)));
@@ -776,17 +785,24 @@ static_assert(sizeof(BinaryConfigurator::CalibrationData) == BinaryConfigurator:
 
 BinaryConfigurator::BinaryConfigurator(iReader* writer, ParserProxy* replies, QObject* parent)
     : QObject(parent), writer(writer), replySource(replies), commandTimer(new QTimer),
-      quietHold(new QTimer(this))
+      quietHold(new QTimer(this)), expiryTimer(new QTimer(this))
 {
     registerMetaTypes();
+    matchClock.start();
     if (replies)
         connect(replies, &ParserProxy::bmtStatusReceived, this,
                 &BinaryConfigurator::bmtStatusReceived);
+    // A reopened link (a new connection, another speed) can carry no reply to
+    // a frame written before.
+    if (writer)
+        connect(writer, &iReader::connected, this, &BinaryConfigurator::linkReopened);
     commandTimer->setSingleShot(true);
     commandTimer->setTimerType(Qt::PreciseTimer);
     connect(commandTimer, &QTimer::timeout, this, &BinaryConfigurator::timeoutCommandExecution);
     quietHold->setSingleShot(true);
     connect(quietHold, &QTimer::timeout, this, &BinaryConfigurator::holdReleased);
+    expiryTimer->setSingleShot(true);
+    connect(expiryTimer, &QTimer::timeout, this, &BinaryConfigurator::expireStaleReplies);
     for (int bit = 1; bit <= 31; ++bit)
         if (bit != 14 && bit != 15)
             dataSetBitIndexes.append(bit);
@@ -825,57 +841,70 @@ bool BinaryConfigurator::headIsRead() const
            && Table::find(typeQueue.head(), subIdQueue.head()).decode != nullptr;
 }
 
-bool BinaryConfigurator::headIsLinkProbe() const
+ReplyMatcher::Kind BinaryConfigurator::headKind() const
 {
-    // Probes of a link whose speed may have changed since: a reply at another
-    // speed never forms a frame, and the search must not be slowed down.
-    return !payloadQueue.isEmpty() && !rawQueue.head() && typeQueue.head() == MSG_CONFIGURATION
-           && subIdQueue.head() <= 1;
+    if (rawQueue.head())
+        return ReplyMatcher::Kind::Any;
+    return headIsRead() ? ReplyMatcher::Kind::Read : ReplyMatcher::Kind::Change;
 }
 
-bool BinaryConfigurator::lateRepliesExpired() const
+bool BinaryConfigurator::repliesPass() const
 {
-    return sinceLateEvent.isValid() && sinceLateEvent.elapsed() > kLateReplyHorizonMs;
+    // In the NMEA mode no reply reaches the engine: nothing can be taken for
+    // another's, and nothing is worth waiting for.
+    return !replySource || replySource->passesReplies();
 }
 
 int BinaryConfigurator::quietWaitMs() const
 {
-    if (lateRepliesPossible == 0 || headIsLinkProbe())
+    if (matcher.staleCount() == 0 || !repliesPass())
         return 0;
-    if (lateRepliesExpired())
-        return kQuietMs;
-    const int quiet = headIsRead() ? kQuietMs : kChangeQuietMs;
-    return int(qMax<qint64>(0, quiet - sinceLateEvent.elapsed()));
+    const int quiet = matcher.onlyStandInsStale() ? kStandInQuietMs : kQuietMs;
+    return int(qMax<qint64>(0, matcher.lastStaleEventMs() + quiet - now()));
 }
 
 void BinaryConfigurator::holdReleased()
 {
-    if (lateRepliesExpired())
-        lateRepliesPossible = 0;
     sendNextCommand();
 }
 
-void BinaryConfigurator::dropLateReply()
+void BinaryConfigurator::staleReplyGone()
 {
-    if (lateRepliesPossible > 0)
-        --lateRepliesPossible;
-    // Every reply that could come has come: the held command need not wait.
-    if (lateRepliesPossible == 0 && quietHold->isActive()) {
+    if (headInFlight)
+        return;
+    // Every reply still owed has come: the held command need not wait.
+    if (quietHold->isActive() && matcher.staleCount() == 0)
         quietHold->stop();
-        sendNextCommand();
-    }
+    sendNextCommand();
 }
 
-bool BinaryConfigurator::replyConfirmed(const QByteArray& payload)
+void BinaryConfigurator::scheduleExpiry()
 {
-    headReplies.append(payload);
-    headRepliesNeeded = qMax(headRepliesNeeded, lateRepliesPossible + 1);
-    if (headReplies.size() < headRepliesNeeded)
-        return false;
-    for (int i = headReplies.size() - headRepliesNeeded; i < headReplies.size(); ++i)
-        if (headReplies.at(i) != payload)
-            return false;
-    return true;
+    const qint64 next = matcher.nextExpiryMs();
+    if (next < 0)
+        expiryTimer->stop();
+    else
+        expiryTimer->start(int(qMax<qint64>(0, next - now())));
+}
+
+void BinaryConfigurator::expireStaleReplies()
+{
+    // A reply the link already holds is not expired unread.
+    const QPointer<BinaryConfigurator> alive(this);
+    if (writer)
+        writer->readPending();
+    if (!alive)
+        return;
+    if (matcher.expire(now()))
+        staleReplyGone();
+    scheduleExpiry();
+}
+
+void BinaryConfigurator::linkReopened()
+{
+    matcher.reset();
+    expiryTimer->stop();
+    staleReplyGone();
 }
 
 void BinaryConfigurator::startIfIdle()
@@ -884,28 +913,60 @@ void BinaryConfigurator::startIfIdle()
         sendNextCommand();
 }
 
+void BinaryConfigurator::writeFrame(const QByteArray& frame, ReplyMatcher::Kind kind, int timeoutMs,
+                                    qint64 standsInForMs)
+{
+    headInFlight = true;
+    inFlightFrame = frame;
+    inFlightDeadlineMs = now() + timeoutMs;
+    graceGivenMs = 0;
+    commandTimer->start(timeoutMs);
+    // A frame written to a closed link reaches nobody and is owed nothing.
+    if (writer && writer->isOpen())
+        matcher.written(kind, standsInForMs);
+    if (writer)
+        writer->sendData(frame);
+}
+
 void BinaryConfigurator::sendNextCommand()
 {
-    if (payloadQueue.isEmpty() || quietHold->isActive())
+    if (payloadQueue.isEmpty() || headInFlight || headEnding || quietHold->isActive())
         return;
     if (const int wait = quietWaitMs(); wait > 0) {
         quietHold->start(wait);
         return;
     }
+    const bool rawHead = rawQueue.head();
+    const int timeoutMs = rawHead ? kDefaultTimeoutMs
+                                  : Table::find(typeQueue.head(), subIdQueue.head()).timeoutMs;
+    syncing = repliesPass() && headKind() == ReplyMatcher::Kind::Change
+              && matcher.successCouldBeStale(ReplyMatcher::Kind::Change);
+    if (syncing) {
+        MsgType type = kSyncType;
+        unsigned char subId = kSyncSubId;
+        const unsigned char getId = subIdQueue.head() & ~kSetBit;
+        const Table::Entry twin = Table::find(typeQueue.head(), getId);
+        if ((subIdQueue.head() & kSetBit) && twin.decode && twin.getTakesNothing) {
+            type = typeQueue.head();
+            subId = getId;
+        }
+        writeFrame(CommandPayload().toFrame(type, subId), ReplyMatcher::Kind::Read,
+                   kDefaultTimeoutMs);
+        return;
+    }
     const QByteArray frame = CommandPayload(payloadQueue.head())
                                  .toFrame(typeQueue.head(), subIdQueue.head());
-    headWritten = !frame.isEmpty();
     if (frame.isEmpty()) {
         // Too long to frame: nothing goes out, and the command fails at the
         // next turn of the event loop as if it had timed out at once.
+        headInFlight = true;
+        inFlightFrame.clear();
+        inFlightDeadlineMs = now();
+        graceGivenMs = kMaxGraceMs;
         commandTimer->start(0);
         return;
     }
-    ++headSends;
-    commandTimer->start(rawQueue.head() ? kDefaultTimeoutMs
-                                        : Table::find(typeQueue.head(), subIdQueue.head()).timeoutMs);
-    if (writer)
-        writer->sendData(frame);
+    writeFrame(frame, headKind(), timeoutMs);
 }
 
 void BinaryConfigurator::finishHead(quint64 answeredBefore)
@@ -913,9 +974,9 @@ void BinaryConfigurator::finishHead(quint64 answeredBefore)
     if (answeredCount != answeredBefore || payloadQueue.isEmpty())
         return;
     ++answeredCount;
-    headReplies.clear();
-    headRepliesNeeded = 0;
-    headSends = 0;
+    headInFlight = false;
+    headEnding = false;
+    syncing = false;
     payloadQueue.dequeue();
     typeQueue.dequeue();
     subIdQueue.dequeue();
@@ -964,7 +1025,7 @@ void BinaryConfigurator::dropQueuedCommands()
 
 int BinaryConfigurator::lateRepliesPending() const
 {
-    return lateRepliesPossible;
+    return matcher.staleCount();
 }
 
 QList<QPair<MsgType, unsigned char>> BinaryConfigurator::queuedRequests() const
@@ -997,38 +1058,51 @@ bool BinaryConfigurator::sendRawCommand(quint8 type, quint8 id, QByteArray paylo
 
 void BinaryConfigurator::bmtStatusReceived(BmtStatus in_responseSstatus, QByteArray in_data)
 {
-    // With nothing in flight, a reply is a late one of a command that timed out.
-    if (payloadQueue.isEmpty() || !headWritten || !commandTimer->isActive()) {
-        dropLateReply();
+    const bool inFlight = headInFlight && !payloadQueue.isEmpty();
+    const auto reply = in_responseSstatus == BMT_DATA        ? ReplyMatcher::Reply::Data
+                       : in_responseSstatus == BMT_COMPLETED ? ReplyMatcher::Reply::Acknowledged
+                                                             : ReplyMatcher::Reply::Refused;
+    switch (matcher.take(reply, inFlight, now())) {
+    case ReplyMatcher::Verdict::Stray:
         return;
-    }
-    const bool latePossible = lateRepliesPossible > 0;
-    const bool read = headIsRead();
-    // Data for a command that carries none, or a bare acknowledgement for a
-    // read, while a late reply may come: it is that late reply, and the head
-    // still waits for its own.
-    if (latePossible && !rawQueue.head()
-        && ((read && in_responseSstatus == BMT_COMPLETED)
-            || (!read && in_responseSstatus == BMT_DATA))) {
-        dropLateReply();
+    case ReplyMatcher::Verdict::Stale:
+        scheduleExpiry();
+        if (!inFlight) {
+            staleReplyGone();
+        } else if ((syncing || headKind() == ReplyMatcher::Kind::Read)
+                   && ReplyMatcher::draws(ReplyMatcher::Kind::Read, reply)) {
+            // It may have been the read's own reply, taken as stale because a
+            // reply owed never comes: a read can be asked again, and its next
+            // reply comes after every reply still owed.
+            writeFrame(inFlightFrame, ReplyMatcher::Kind::Read, int(commandTimer->interval()),
+                       matcher.lastTakenExpiryMs());
+        }
+        // A change or a hand-made command cannot be sent twice: it waits for
+        // its own reply, or its time-out.
         return;
+    case ReplyMatcher::Verdict::Own:
+        break;
     }
     commandTimer->stop();
+    headInFlight = false;
+    // Frames of the head that are still unanswered (it was asked again) are
+    // owed by nobody from now on.
+    matcher.release(now());
+    scheduleExpiry();
+    if (syncing) {
+        syncing = false;
+        sendNextCommand(); // the change itself
+        return;
+    }
     const RequestKey key(typeQueue.head(), subIdQueue.head());
     const quint64 answeredBefore = answeredCount;
+    headEnding = true;
     if (rawQueue.head()) {
         finishHead(answeredBefore);
         return;
     }
     const bool registerRead = headIsRegisterRead();
     const auto address = registerRead ? static_cast<uchar>(payloadQueue.head().at(0)) : uchar(0);
-    if (read && latePossible && in_responseSstatus == BMT_DATA && !replyConfirmed(in_data)) {
-        if (headSends < kMaxSendsPerRead) {
-            sendNextCommand(); // the same read again
-            return;
-        }
-        in_responseSstatus = BMT_ERROR; // never confirmed: no value
-    }
     bool decoded = false;
     switch (in_responseSstatus) {
     case BMT_COMPLETED:
@@ -1055,17 +1129,34 @@ void BinaryConfigurator::bmtStatusReceived(BmtStatus in_responseSstatus, QByteAr
 void BinaryConfigurator::timeoutCommandExecution()
 {
     commandTimer->stop();
-    if (payloadQueue.isEmpty())
+    if (payloadQueue.isEmpty() || !headInFlight)
         return;
-    // Its reply may still come, at any time, and be taken for another's;
-    // not when replies are not passed on at all (the NMEA mode), since one
-    // that came was dropped then.
-    if (headWritten && (!replySource || replySource->passesReplies())) {
-        ++lateRepliesPossible;
-        sinceLateEvent.start();
-    }
-    headWritten = false;
+    // A time-out means that no reply came in time, not that the program was
+    // too busy to read it: what the link holds is read first.
     const quint64 answeredBefore = answeredCount;
+    const QPointer<BinaryConfigurator> alive(this);
+    if (writer)
+        writer->readPending();
+    if (!alive || answeredCount != answeredBefore || !headInFlight || commandTimer->isActive())
+        return;
+    const qint64 late = now() - inFlightDeadlineMs;
+    if (late > kBusyLateMs && graceGivenMs < kMaxGraceMs) {
+        graceGivenMs += kGraceMs;
+        inFlightDeadlineMs = now() + kGraceMs;
+        commandTimer->start(kGraceMs);
+        return;
+    }
+    headInFlight = false;
+    // Its replies may still come, at any time, and must not be taken for another's.
+    matcher.release(now());
+    scheduleExpiry();
+    if (syncing) {
+        // The change waits, and tries again after the quiet time.
+        syncing = false;
+        sendNextCommand();
+        return;
+    }
+    headEnding = true;
     if (rawQueue.head()) {
         finishHead(answeredBefore);
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "command/replymatcher.h"
 #include "core/commandframe.h"
 #include "core/interfaces.h"
 
@@ -201,11 +202,13 @@ public:
     // credited to it, every command that changes the receiver (sets, actions,
     // restarts) and the firmware commands of a transfer that runs.
     void dropQueuedCommands();
-    // How many replies may still come for commands that timed out after they
-    // were written. While this is not 0 any reply may be one of theirs: a read
-    // is answered only when as many replies in a row agree as could be foreign
-    // plus one, and nothing is sent until a quiet time has passed. Replies
-    // that come with nothing in flight count it down.
+    // How many replies may still come for frames of commands that ended
+    // without them (timed out, or answered by another frame of theirs). While
+    // any may come, a command waits a short quiet time for them before it
+    // goes, a read whose reply could be one of them is sent again, and a
+    // change goes only after a read has shown that none of them can still be
+    // taken for its outcome. Each expires on its own after a horizon, and none
+    // is owed across a reopened link.
     int lateRepliesPending() const;
     // The commands in the queue, the one in flight first.
     QList<QPair<MsgType, unsigned char>> queuedRequests() const;
@@ -563,18 +566,22 @@ private:
     void enqueueCommand(QByteArray payload, MsgType type, unsigned char subId, bool raw = false);
     bool headIsRegisterRead() const;
     bool headIsRead() const;
-    bool headIsLinkProbe() const;
-    // How long the head must wait before it goes, so that late replies come
-    // with nothing in flight and are dropped; 0 when it may go now.
+    ReplyMatcher::Kind headKind() const;
+    bool repliesPass() const;
+    qint64 now() const { return matchClock.elapsed(); }
+    // How long the head must wait before it goes, so that replies still owed
+    // come with nothing in flight; 0 when it may go now.
     int quietWaitMs() const;
     void holdReleased();
-    void dropLateReply();
-    bool lateRepliesExpired() const;
-    // True when the replies to the read at the head agree often enough that
-    // at least one of them is its own.
-    bool replyConfirmed(const QByteArray& payload);
+    // Stale replies came or expired while the head waits: it may go sooner.
+    void staleReplyGone();
+    void expireStaleReplies();
+    void scheduleExpiry();
+    void linkReopened();
     void startIfIdle();
     void sendNextCommand();
+    void writeFrame(const QByteArray& frame, ReplyMatcher::Kind kind, int timeoutMs,
+                    qint64 standsInForMs = -1);
     // Removes the head and sends the next command, unless a handler that ran
     // while the head was being answered has done so already.
     void finishHead(quint64 answeredBefore);
@@ -597,15 +604,22 @@ private:
     // Heads answered or timed out so far. A handler may run a nested event
     // loop in which the head is answered again; this tells the outer call.
     quint64 answeredCount = 0;
-    // A reply that comes after its command timed out would be credited to the
-    // command then in flight: see lateRepliesPending().
+    // Which frame a reply answers: see lateRepliesPending().
+    ReplyMatcher matcher;
+    QElapsedTimer matchClock;
     QTimer* quietHold;
-    QElapsedTimer sinceLateEvent;
-    bool headWritten = false;
-    int lateRepliesPossible = 0;
-    QList<QByteArray> headReplies;
-    int headRepliesNeeded = 0;
-    int headSends = 0;
+    QTimer* expiryTimer;
+    // A frame of the head is out and its reply awaited.
+    bool headInFlight = false;
+    // The head's outcome is being reported; the next command goes after it.
+    bool headEnding = false;
+    // That frame is the read sent ahead of a change (see lateRepliesPending()).
+    bool syncing = false;
+    QByteArray inFlightFrame;
+    // When the time of the frame in flight is up, and how much more time it
+    // was given because the program was too busy to read its reply.
+    qint64 inFlightDeadlineMs = 0;
+    qint64 graceGivenMs = 0;
     QByteArray decodingPayload;
 };
 

@@ -13,6 +13,9 @@ public:
     virtual bool isOpen() = 0;
     // Discards what the device has buffered in both directions.
     virtual void clear() = 0;
+    // Passes on at once, through dataRead, what the device has received and
+    // the event loop has not read yet (the program may have been busy).
+    virtual void readPending() {}
 
 public slots:
     virtual void start() = 0;

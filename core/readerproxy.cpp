@@ -87,6 +87,12 @@ void ReaderProxy::clear()
         m_reader->clear();
 }
 
+void ReaderProxy::readPending()
+{
+    if (m_reader)
+        m_reader->readPending();
+}
+
 void ReaderProxy::start()
 {
     if (m_reader)

@@ -30,6 +30,7 @@ public:
 
     bool isOpen() override;
     void clear() override;
+    void readPending() override;
 
     void reportTestBaudRate(int baudRate);
     void reportBaudRateMaster(bool isFound);

@@ -2,6 +2,8 @@
 
 #include <QSerialPortInfo>
 
+#include <sys/ioctl.h>
+
 SerialPortReader::SerialPortReader(QObject* parent) : iReader(parent), m_port(new QSerialPort(this))
 {
     connect(m_port, &QSerialPort::errorOccurred, this, &SerialPortReader::onPortError);
@@ -20,6 +22,16 @@ bool SerialPortReader::isOpen()
 void SerialPortReader::clear()
 {
     m_port->clear(QSerialPort::AllDirections);
+}
+
+void SerialPortReader::readPending()
+{
+    if (!m_started || !m_port->isOpen())
+        return;
+    // Only when bytes wait: waiting on an idle port reports a time-out error.
+    int waiting = 0;
+    if (::ioctl(int(m_port->handle()), FIONREAD, &waiting) == 0 && waiting > 0)
+        m_port->waitForReadyRead(0);
 }
 
 void SerialPortReader::start()

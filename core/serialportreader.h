@@ -14,6 +14,7 @@ public:
 
     bool isOpen() override;
     void clear() override;
+    void readPending() override;
 
     QString getPortName() const { return m_portName; }
     void setPortName(const QString& portName);

@@ -1,5 +1,7 @@
 #include "core/socketreader.h"
 
+#include <sys/ioctl.h>
+
 SocketReader::SocketReader(QObject* parent) : iReader(parent), m_socket(new QTcpSocket(this))
 {
     connect(m_socket, &QTcpSocket::connected, this, &iReader::connected);
@@ -20,6 +22,17 @@ bool SocketReader::isOpen()
 }
 
 void SocketReader::clear() {}
+
+void SocketReader::readPending()
+{
+    if (!m_started || m_socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    // Only when bytes wait: waiting on an empty socket reports a time-out
+    // error, and at the end of the stream it would close the link here.
+    int waiting = 0;
+    if (::ioctl(int(m_socket->socketDescriptor()), FIONREAD, &waiting) == 0 && waiting > 0)
+        m_socket->waitForReadyRead(0);
+}
 
 void SocketReader::start()
 {

@@ -13,6 +13,7 @@ public:
 
     bool isOpen() override;
     void clear() override;
+    void readPending() override;
 
     QString getHost() const { return m_host; }
     void setHost(const QString& host);

@@ -10,8 +10,9 @@ namespace {
 
 using Keys = QList<QPair<int, int>>;
 
-// After a read that timed out, the engine reads a value again until its
-// replies agree: a read sent again in a row counts once here.
+// While a reply may still come for a command that timed out, the engine asks
+// a read again when its reply could have been that one: a read sent again in
+// a row counts once here.
 Keys keysOf(const FakeReceiver& receiver)
 {
     Keys keys;
@@ -96,9 +97,16 @@ void TestShowSettings::yesSwitchesReadsTagThenOpensWindow()
     QVERIFY(waitUntil([&] { return settingsWindow(rig.window) != nullptr; }, 8000));
     QVERIFY(waitUntil([&] { return keysOf(*rig.receiver).contains({3, 18}); }, 8000));
     const Keys keys = keysOf(*rig.receiver);
-    QCOMPARE(keys.mid(0, 3), (Keys{{3, 1}, {3, 136}, {3, 68}}));
-    QCOMPARE(keys.mid(3, 16), kInterfaceGets);
-    QCOMPARE(rig.receiver->receivedFrames().at(1).payload, QByteArray(1, 1));
+    // The link check's acknowledgement may still come and would pass for the
+    // switch's: the switch goes once the reply to its own get shows that it
+    // no longer can.
+    QCOMPARE(keys.mid(0, 4), (Keys{{3, 1}, {3, 8}, {3, 136}, {3, 68}}));
+    QCOMPARE(keys.mid(4, 16), kInterfaceGets);
+    const auto frames = rig.receiver->receivedFrames();
+    const auto switchFrame = std::find_if(frames.cbegin(), frames.cend(), [](const auto& f) {
+        return f.type == MSG_CONFIGURATION && f.subId == 136;
+    });
+    QCOMPARE(switchFrame->payload, QByteArray(1, 1));
     QVERIFY(rig.window->windowTitle().endsWith(titleEnd));
 
     QPointer<SettingsContainerWidget> settings = settingsWindow(rig.window);

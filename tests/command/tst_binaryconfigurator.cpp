@@ -77,7 +77,8 @@ private slots:
     void lateReplyNeverBecomesAnotherReadsValue();
     void replyOfAnotherKindIsTheLateOne_data();
     void replyOfAnotherKindIsTheLateOne();
-    void changeWaitsLongerThanReadAfterTimeout();
+    void changeAfterTimedOutChangeGoesAfterARead_data();
+    void changeAfterTimedOutChangeGoesAfterARead();
     void unframeablePayloadFailsWithoutWriting();
     void nestedReplyInsideHandlerKeepsQueueSound();
     void sendCommandNowBypassesQueue();
@@ -170,7 +171,10 @@ void TestBinaryConfigurator::timeoutReportsHeadAndSendsNext()
         QCOMPARE(errors.at(0).at(0).value<RequestKey>(), key(type, subId));
         // The late reply comes while the next command waits: it is dropped,
         // and the next one goes at once.
-        source->reply(BMT_COMPLETED);
+        if (type == 3 && subId == 2)
+            source->reply(BMT_DATA, QByteArray("\x00\xC2\x01\x00", 4));
+        else
+            source->reply(BMT_COMPLETED);
         QCOMPARE(writer->frames.size(), 2);
         QCOMPARE(keyOf(writer->frames.at(1)), key(200, 3));
         source->reply(BMT_DATA, QByteArray(1, '\x05')); // empties the queue for the next attempt
@@ -395,7 +399,7 @@ void TestBinaryConfigurator::lateReplyInQuietTimeIsDropped()
     // The set waits; the reply meant for the first comes meanwhile and is
     // dropped, after which the set goes at once.
     QCOMPARE(writer->frames.size(), 1);
-    source->reply(BMT_COMPLETED);
+    source->reply(BMT_DATA, QByteArray(1, '\x05'));
     QCOMPARE(completions.count(), 0);
     QCOMPARE(engine->lateRepliesPending(), 0);
     QCOMPARE(writer->frames.size(), 2);
@@ -407,71 +411,84 @@ void TestBinaryConfigurator::lateReplyInQuietTimeIsDropped()
 
 void TestBinaryConfigurator::lateReplyNeverBecomesAnotherReadsValue_data()
 {
-    // Replies after the first read timed out, one per frame the engine writes
-    // for the second read; its value, or -1 when it gets none; frames written.
+    // Reads that time out first (their replies owed), then the replies the
+    // next read gets, one by one; the value it shows, the frames written for
+    // it, and the replies still owed after it.
+    QTest::addColumn<int>("timedOut");
     QTest::addColumn<QList<int>>("replies");
     QTest::addColumn<int>("value");
     QTest::addColumn<int>("frames");
-    QTest::newRow("late, then its own twice") << QList<int>{0x0A, 0x0B, 0x0B} << 0x0B << 4;
-    QTest::newRow("two agreeing at once") << QList<int>{0x0B, 0x0B} << 0x0B << 3;
-    QTest::newRow("never agreeing") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8} << -1 << 9;
+    QTest::addColumn<int>("owedAfter");
+    QTest::newRow("the late reply, then its own") << 1 << QList<int>{0x0A, 0x0B} << 0x0B << 2 << 1;
+    // The late reply never comes: its own first reply is taken as the late
+    // one, and it is asked again. A value that changes by itself is no obstacle.
+    QTest::newRow("its own, taken as the late one") << 1 << QList<int>{0x0B, 0x0C} << 0x0C << 2
+                                                    << 1;
+    QTest::newRow("two late replies, then its own") << 2 << QList<int>{1, 2, 3} << 3 << 3 << 2;
 }
 
 void TestBinaryConfigurator::lateReplyNeverBecomesAnotherReadsValue()
 {
+    QFETCH(int, timedOut);
     QFETCH(QList<int>, replies);
     QFETCH(int, value);
     QFETCH(int, frames);
+    QFETCH(int, owedAfter);
     QSignalSpy errors(engine, &BinaryConfigurator::requestError);
     QSignalSpy values(engine, &BinaryConfigurator::dbgByte1Changed);
-    engine->requestDbgByte0();
+    for (int i = 0; i < timedOut; ++i)
+        engine->requestDbgByte0();
     engine->requestDbgByte1();
-    QVERIFY(errors.wait(3000));
-    // Past the quiet time the late reply has not come: any reply may be it.
-    QTRY_COMPARE(writer->frames.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(errors.count(), timedOut, 5000);
+    // Past the quiet time the late replies have not come: any reply may be one.
+    QTRY_COMPARE(writer->frames.size(), timedOut + 1);
+    QCOMPARE(keyOf(writer->frames.last()), key(200, 1));
     for (const int reply : replies) {
         QCOMPARE(values.count(), 0);
         source->reply(BMT_DATA, QByteArray(1, char(reply)));
     }
-    QCOMPARE(writer->frames.size(), frames);
-    if (value < 0) {
-        QCOMPARE(values.count(), 0);
-        QCOMPARE(errors.count(), 2);
-        QCOMPARE(errors.at(1).at(0).value<RequestKey>(), key(200, 1));
-    } else {
-        QCOMPARE(values.count(), 1);
-        QCOMPARE(values.at(0).at(0).toInt(), value);
-        QCOMPARE(errors.count(), 1);
-    }
+    QCOMPARE(writer->frames.size(), timedOut + frames);
+    QCOMPARE(values.count(), 1);
+    QCOMPARE(values.at(0).at(0).toInt(), value);
+    QCOMPARE(errors.count(), timedOut);
     QVERIFY(engine->queuedRequests().isEmpty());
+    QCOMPARE(engine->lateRepliesPending(), owedAfter);
 }
 
 void TestBinaryConfigurator::replyOfAnotherKindIsTheLateOne_data()
 {
-    QTest::addColumn<bool>("setInFlight");
-    QTest::newRow("acknowledgement while a read waits") << false;
-    QTest::newRow("data while a set waits") << true;
+    // A command that times out, the next one, and the late reply of the
+    // first, which the next could not draw.
+    QTest::addColumn<bool>("firstIsSet");
+    QTest::newRow("acknowledgement while a read waits") << true;
+    QTest::newRow("data while a set waits") << false;
 }
 
 void TestBinaryConfigurator::replyOfAnotherKindIsTheLateOne()
 {
-    QFETCH(bool, setInFlight);
+    QFETCH(bool, firstIsSet);
+    const bool setInFlight = !firstIsSet;
     QSignalSpy errors(engine, &BinaryConfigurator::requestError);
     QSignalSpy completions(engine, &BinaryConfigurator::requestCompleted);
     QSignalSpy values(engine, &BinaryConfigurator::dbgByte1Changed);
-    engine->setDbgByte2(1); // times out; its acknowledgement may come late
+    if (firstIsSet)
+        engine->setDbgByte2(1);
+    else
+        engine->requestDbgByte2();
     if (setInFlight)
         engine->setDbgByte1(4);
     else
         engine->requestDbgByte1();
     QVERIFY(errors.wait(5000));
-    // A set waits longer than a read for the late reply.
-    QTRY_COMPARE_WITH_TIMEOUT(writer->frames.size(), 2, 5000);
+    QTRY_COMPARE(writer->frames.size(), 2);
+    QCOMPARE(keyOf(writer->frames.at(1)), setInFlight ? key(200, 129) : key(200, 1));
     source->reply(setInFlight ? BMT_DATA : BMT_COMPLETED, QByteArray(setInFlight ? 1 : 0, '\x07'));
     QCOMPARE(completions.count(), 0);
     QCOMPARE(values.count(), 0);
     QCOMPARE(engine->lateRepliesPending(), 0);
-    // Its own reply is then taken as it comes.
+    // It could not have been the reply of the command in flight, which is
+    // not asked again, and takes its own reply as it comes.
+    QCOMPARE(writer->frames.size(), 2);
     if (setInFlight)
         source->reply(BMT_COMPLETED);
     else
@@ -482,18 +499,46 @@ void TestBinaryConfigurator::replyOfAnotherKindIsTheLateOne()
     QCOMPARE(errors.count(), 1);
 }
 
-void TestBinaryConfigurator::changeWaitsLongerThanReadAfterTimeout()
+void TestBinaryConfigurator::changeAfterTimedOutChangeGoesAfterARead_data()
 {
+    // Replies while the read sent ahead of the second set waits; whether the
+    // read is sent again.
+    QTest::addColumn<QList<int>>("statuses");
+    QTest::addColumn<int>("reads");
+    QTest::newRow("the read's own reply") << QList<int>{BMT_DATA} << 1;
+    QTest::newRow("the late acknowledgement, then the read's reply")
+        << QList<int>{BMT_COMPLETED, BMT_DATA} << 1;
+    // A refusal may be the first set's: the read is asked again, and the set
+    // waits for the reply to that second frame too.
+    QTest::newRow("a refusal, then the read's replies")
+        << QList<int>{BMT_ERROR, BMT_DATA, BMT_DATA} << 2;
+}
+
+void TestBinaryConfigurator::changeAfterTimedOutChangeGoesAfterARead()
+{
+    QFETCH(QList<int>, statuses);
+    QFETCH(int, reads);
     QSignalSpy errors(engine, &BinaryConfigurator::requestError);
-    engine->requestDbgByte0();
+    QSignalSpy completions(engine, &BinaryConfigurator::requestCompleted);
+    QSignalSpy values(engine, &BinaryConfigurator::dbgByte1Changed);
+    engine->setDbgByte2(1);
     engine->setDbgByte1(4);
-    QElapsedTimer clock;
     QVERIFY(errors.wait(3000));
-    clock.start();
-    QTRY_COMPARE_WITH_TIMEOUT(writer->frames.size(), 2, 6000);
-    // Not sent within the read's quiet time; sent without a late reply.
-    QVERIFY2(clock.elapsed() >= 2900, qPrintable(QString::number(clock.elapsed())));
-    QCOMPARE(keyOf(writer->frames.at(1)), key(200, 129));
+    // The first set's acknowledgement may still come and would pass for the
+    // second's: a read goes first, whose own reply shows that it no longer
+    // can. It is the second set's own get.
+    QTRY_COMPARE(writer->frames.size(), 2);
+    QCOMPARE(keyOf(writer->frames.at(1)), key(200, 1));
+    for (const int status : statuses)
+        source->reply(static_cast<BmtStatus>(status), QByteArray(status == BMT_DATA ? 1 : 0, 'T'));
+    QCOMPARE(writer->frames.size(), 1 + reads + 1);
+    QCOMPARE(keyOf(writer->frames.last()), key(200, 129));
+    QCOMPARE(completions.count(), 0);
+    QCOMPARE(values.count(), 0); // the engine's own read, shown to nobody
+    source->reply(BMT_COMPLETED);
+    QCOMPARE(completions.count(), 1);
+    QCOMPARE(completions.at(0).at(0).value<RequestKey>(), key(200, 129));
+    QCOMPARE(errors.count(), 1);
 }
 
 void TestBinaryConfigurator::unframeablePayloadFailsWithoutWriting()

@@ -251,7 +251,12 @@ void TestEngineLoopback::silentReceiverTimesOutAndNextIsSent()
     QCOMPARE(errors.count(), 1);
     QCOMPARE(errors.at(0).at(0).value<RequestKey>(), key(3, 1));
     QCOMPARE(completions.at(0).at(0).value<RequestKey>(), key(3, 0));
-    QCOMPARE(receiver->receivedFrames().at(1).payload, QByteArray("open"));
+    // The link check's acknowledgement may still come: the open probe goes
+    // once a read's own reply has shown that it cannot (this receiver refuses
+    // the read, which is an answer all the same).
+    const auto frames = receiver->receivedFrames();
+    QCOMPARE(keysOf(frames), (QVector<RequestKey>{key(3, 1), key(3, 68), key(3, 68), key(3, 0)}));
+    QCOMPARE(frames.last().payload, QByteArray("open"));
 }
 
 void TestEngineLoopback::shortPayloadIsAnError()

@@ -277,13 +277,28 @@ void TestServiceCommands::rawCommandIsRetiredByTimeoutWithoutSignal()
     clock.start();
     QVERIFY(local.sendRawCommand(MSG_CONFIGURATION, 0, QByteArray("open")));
     local.requestLinkCheck();
-    QVERIFY(waitUntil([&] { return writer.frames.size() == 2; }, 3000));
+    QVERIFY(waitUntil([&] { return writer.frames.size() == 2; }, 4000));
     // The default time-out, not the 500 ms of the open probe it resembles.
     QVERIFY(clock.elapsed() >= 1450);
     QCOMPARE(errors.count(), 0);
+    // Its reply may still come, and could be anything: the link check goes
+    // once a read's own reply has shown that it cannot. The first reply to
+    // the read may be the late one, so the read is asked again, and the link
+    // check waits for the reply to that second frame too.
+    const QByteArray read = CommandPayload().toFrame(MSG_CONFIGURATION, 68);
+    QCOMPARE(writer.frames.at(1), read);
+    source.reply(BMT_DATA, QByteArray(32, 'T'));
+    QCOMPARE(writer.frames.size(), 3);
+    QCOMPARE(writer.frames.at(2), read);
+    source.reply(BMT_DATA, QByteArray(32, 'T'));
+    QCOMPARE(writer.frames.size(), 3);
+    source.reply(BMT_DATA, QByteArray(32, 'T'));
+    QCOMPARE(writer.frames.size(), 4);
+    QCOMPARE(writer.frames.at(3), CommandPayload().toFrame(MSG_CONFIGURATION, 1));
     source.reply(BMT_COMPLETED);
     QCOMPARE(completions.count(), 1);
     QCOMPARE(completions.at(0).at(0).value<RequestKey>(), key(3, 1));
+    QCOMPARE(errors.count(), 0);
 }
 
 void TestServiceCommands::rawCommandSurvivesDropQueuedCommands()

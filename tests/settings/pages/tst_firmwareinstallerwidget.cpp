@@ -278,9 +278,13 @@ void TestFirmwareInstallerWidget::cancelAfterErasingAsksAndStops()
     QVERIFY(boxes.texts().first().contains(QStringLiteral("incomplete")));
     QVERIFY(idle());
     QVERIFY(rig->settle()); // after the silent page's time-out
+    // Nothing of the transfer went out after the page in flight: only the
+    // settling read, which is asked again when its refusal could have been
+    // the silent page's late one.
     const auto frames = rig->receiver.receivedFrames();
-    QCOMPARE(frames.size(), inFlight + 1);
-    QCOMPARE(int(frames.last().type), int(MSG_DEBUG));
+    QVERIFY(frames.size() > inFlight);
+    for (int i = inFlight; i < frames.size(); ++i)
+        QCOMPARE(int(frames.at(i).type), int(MSG_DEBUG));
     QCOMPARE(boxes.count(), 1);
 
     boxes.setButton(QMessageBox::Ok);

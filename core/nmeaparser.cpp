@@ -99,23 +99,6 @@ double toDouble(const NmeaSentence& s, int start, int length)
     return negative ? -value : value;
 }
 
-// Same result as QString::toInt in base 10.
-int toInt(const NmeaSentence& s, int start, int length)
-{
-    const char* p = s.data + start;
-    int i = 0;
-    bool negative = false;
-    if (i < length && (p[i] == '-' || p[i] == '+'))
-        negative = p[i++] == '-';
-    const int digitsStart = i;
-    int value = 0;
-    for (; i < length && isDigit(p[i]) && i - digitsStart < 9; ++i)
-        value = value * 10 + (p[i] - '0');
-    if (i == digitsStart || i != length)
-        return convertWithQt(s, start, length, [](const QStringRef& t) { return t.toInt(); });
-    return negative ? -value : value;
-}
-
 // A whole number as QString::toLongLong reads it in base 10, or nothing.
 std::optional<qint64> wholeNumber(const NmeaSentence& s, int start, int length)
 {
@@ -133,6 +116,15 @@ std::optional<qint64> wholeNumber(const NmeaSentence& s, int start, int length)
     bool ok = false;
     const qint64 slow = convertWithQt(s, start, length, [&ok](const QStringRef& t) { return t.toLongLong(&ok); });
     return ok ? std::optional<qint64>(slow) : std::nullopt;
+}
+
+// Same result as QString::toInt in base 10: 0 for no number, or one beyond int.
+int toInt(const NmeaSentence& s, int start, int length)
+{
+    const std::optional<qint64> value = wholeNumber(s, start, length);
+    return value && *value >= std::numeric_limits<int>::min() && *value <= std::numeric_limits<int>::max()
+        ? int(*value)
+        : 0;
 }
 
 // Whole part of a number, 0 where it has none that fits.

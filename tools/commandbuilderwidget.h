@@ -53,7 +53,8 @@ private:
     void fillByteGaps();
     int filledByteCount() const;
     void showFileError();
-    void showValueError(const QString& text);
+    // Names the field whose text is no byte.
+    void showValueError(const QString& field);
     void setValidators();
     // Reads the command data file now: regular files only, and never more
     // than one byte beyond the largest payload.

@@ -198,7 +198,11 @@ Time::Time(double in_value, int mode) : value(in_value)
             minutes = 59;
             seconds = 60.0;
         } else if (whole == 86400.0) {
-            // Rounding reaches the next midnight: a clock shows 00:00:00 there, not 24:00:00.
+            // Rounding would reach the next midnight, beside this day's date:
+            // the day's last second is shown instead.
+            hours = 23;
+            minutes = 59;
+            seconds = 59.0;
         } else if (std::fabs(whole) < 1e12) {
             // Not wrapped: a value past the day keeps hours past 23, which no
             // clock shows, so it is not taken for a time of the next day.

@@ -108,13 +108,13 @@ QByteArray CommandBuilderWidget::buildCommand(bool* ok, bool showErrors)
     const std::optional<quint8> type = typedByte(ui->editType);
     if (!type) {
         if (showErrors)
-            showValueError(tr("Type"));
+            showValueError(ui->editType->text());
         return QByteArray();
     }
     const std::optional<quint8> id = typedByte(ui->editId);
     if (!id) {
         if (showErrors)
-            showValueError(tr("ID"));
+            showValueError(ui->editId->text());
         return QByteArray();
     }
     QByteArray payload;
@@ -140,7 +140,7 @@ QByteArray CommandBuilderWidget::buildCommand(bool* ok, bool showErrors)
             const std::optional<quint8> byte = typedByte(byteFields.at(i));
             if (!byte) {
                 if (showErrors)
-                    showValueError(tr("byte %1").arg(i));
+                    showValueError(byteFields.at(i)->text());
                 return QByteArray();
             }
             payload.append(char(*byte));
@@ -335,9 +335,7 @@ void CommandBuilderWidget::showFileError()
     QMessageBox::critical(this, tr("Error opening file"), tr("Cannot open file."));
 }
 
-void CommandBuilderWidget::showValueError(const QString& field)
+void CommandBuilderWidget::showValueError(const QString& text)
 {
-    QMessageBox::critical(this, tr("Error incorrect value"),
-                          tr("\"%1\": enter a hexadecimal number from 00 to FF. Nothing was sent.")
-                              .arg(field));
+    QMessageBox::critical(this, tr("Error incorrect value"), tr("Value \"%1\" is incorrect.").arg(text));
 }

@@ -53,8 +53,7 @@ private:
     void fillByteGaps();
     int filledByteCount() const;
     void showFileError();
-    // Names the field whose text is no byte.
-    void showValueError(const QString& field);
+    void showValueError(const QString& text);
     void setValidators();
     // Reads the command data file now: regular files only, and never more
     // than one byte beyond the largest payload.

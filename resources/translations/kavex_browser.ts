@@ -666,19 +666,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ID</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>byte %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot;: enter a hexadecimal number from 00 to FF. Nothing was sent.</source>
+        <source>Value &quot;%1&quot; is incorrect.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

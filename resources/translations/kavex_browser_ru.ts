@@ -668,20 +668,8 @@
         <translation>Ошибка: неверное значение</translation>
     </message>
     <message>
-        <source>Type</source>
-        <translation>Тип</translation>
-    </message>
-    <message>
-        <source>ID</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <source>byte %1</source>
-        <translation>байт %1</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot;: enter a hexadecimal number from 00 to FF. Nothing was sent.</source>
-        <translation>«%1»: введите шестнадцатеричное число от 00 до FF. Ничего не отправлено.</translation>
+        <source>Value &quot;%1&quot; is incorrect.</source>
+        <translation>Значение «%1» неверно.</translation>
     </message>
 </context>
 <context>

@@ -158,7 +158,8 @@ void TestBaseInfoWidget::clock_data()
     QTest::newRow("59.4 s") << 120559.4 << int(Time::HHMMSS) << "12:05:59";
     QTest::newRow("59.96 s carries") << 120559.96 << int(Time::HHMMSS) << "12:06:00";
     QTest::newRow("carry into the hour") << 125959.96 << int(Time::HHMMSS) << "13:00:00";
-    QTest::newRow("carry past midnight") << 235959.96 << int(Time::HHMMSS) << "00:00:00";
+    // The next day's 00:00:00 would stand beside this day's date.
+    QTest::newRow("no carry into the next day") << 235959.96 << int(Time::HHMMSS) << "23:59:59";
     QTest::newRow("9.96 s") << 120509.96 << int(Time::HHMMSS) << "12:05:10";
     QTest::newRow("midnight") << 0.0 << int(Time::HHMMSS) << "00:00:00";
     QTest::newRow("seconds of day") << 43503.0 << int(Time::SECONDS_OF_DAY) << "12:05:03";
@@ -667,8 +668,10 @@ void TestBaseInfoWidget::timesAndDatesThroughTheLinks_data()
         << "23:59:60";
     QTest::newRow("time and date, 86399.4 s") << binary << navigationFrame(16, timeAndDate(86399.4)) << "editUTC"
                                               << "23:59:59";
+    // Rounding never carries into the next day beside this day's date.
     QTest::newRow("time and date, 86399.9 s") << binary << navigationFrame(16, timeAndDate(86399.9)) << "editUTC"
-                                              << "00:00:00";
+                                              << "23:59:59";
+    QTest::newRow("GGA 235959.95") << nmea << gga("235959.95") << "editUTC" << "23:59:59";
     // A day the month does not have.
     QTest::newRow("time and date, 31 February 2026")
         << binary << navigationFrame(16, timeAndDate(43504.0, 31, 2, 2026)) << "editDate" << missing;

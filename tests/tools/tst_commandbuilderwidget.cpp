@@ -344,10 +344,11 @@ void TestCommandBuilderWidget::typedSeparatorIsRefused_data()
                       {"editByte1", "byte 1"},
                       {"editByte2", "byte 2"},
                       {"editByte3", "byte 3"}});
+    // The box shows the text it refuses, which the user typed into one field.
 }
 
-// A separator typed into a byte field reaches it and the check, which names
-// the field: "1,5" is not sent as the byte 0x15.
+// A separator typed into a byte field reaches it and the check, which shows
+// the refused text: "1,5" is not sent as the byte 0x15.
 void TestCommandBuilderWidget::typedSeparatorIsRefused()
 {
     QFETCH(QString, field);
@@ -364,8 +365,8 @@ void TestCommandBuilderWidget::typedSeparatorIsRefused()
     QCOMPARE(child<QLineEdit>("lineEditFullMessage")->text(), QString());
     QTest::mouseClick(child<QPushButton>("btnSend"), Qt::LeftButton);
     QVERIFY(boxes.waitForBoxes(1));
-    QCOMPARE(boxes.texts().at(0),
-             QStringLiteral("\"%1\": enter a hexadecimal number from 00 to FF. Nothing was sent.").arg(named));
+    QVERIFY2(boxes.texts().at(0) == QStringLiteral("Value \"%1\" is incorrect.").arg(edit->text()),
+             qPrintable(named + QLatin1String(": ") + boxes.texts().at(0)));
     // Whatever Send queued has gone out before this read.
     rig->engine()->requestLinkCheck();
     QVERIFY(rig->waitForFrame(MSG_CONFIGURATION, 1));

@@ -28,7 +28,7 @@ ReplyMatcher::Verdict ReplyMatcher::take(Reply reply, bool inFlight, qint64 nowM
             continue;
         // It answers this frame or a later one, so none before it is still
         // answered; this one either was, or never will be.
-        m_lastTakenExpiryMs = m_stale.at(i).expiresMs;
+        m_lastTakenExpiryMs = m_stale.at(i).standInsExpireMs;
         m_stale.erase(m_stale.begin(), m_stale.begin() + i + 1);
         m_lastStaleEventMs = nowMs;
         return Verdict::Stale;
@@ -48,11 +48,13 @@ void ReplyMatcher::release(qint64 nowMs)
     if (m_own.isEmpty())
         return;
     for (const Own& own : std::as_const(m_own)) {
-        // A stand-in's reply, if it is owed at all, comes as soon as any.
-        const qint64 expires = own.standsInForMs < 0
-                                   ? nowMs + kHorizonMs
-                                   : qMax(own.standsInForMs, nowMs + kStandInMinimumMs);
-        m_stale.append({own.kind, expires, own.standsInForMs >= 0});
+        if (own.standsInForMs < 0) {
+            m_stale.append({own.kind, nowMs + kHorizonMs, nowMs + kStandInHorizonMs, false});
+        } else {
+            // A stand-in's reply, if it is owed at all, comes as soon as any.
+            const qint64 expires = qMax(own.standsInForMs, nowMs + kStandInMinimumMs);
+            m_stale.append({own.kind, expires, expires, true});
+        }
     }
     m_own.clear();
     m_lastStaleEventMs = nowMs;

@@ -18,8 +18,10 @@
 // A read whose reply was taken as stale is asked again, since a stale frame
 // that is never answered takes its own reply. That frame stands in for the
 // stale one: if the read's next reply is its own, the frame may be owed or
-// already answered, and it is owed no longer than the one it stands in for
-// (so a frame never answered cannot start an endless chain of them).
+// already answered. Its reply, if owed, follows at once, so it is owed only
+// until the stale frame's first ten seconds are over (a frame never answered
+// cannot start an endless chain of them); a frame that timed out is owed
+// much longer, since a receiver that stalls answers everything late.
 class ReplyMatcher
 {
 public:
@@ -40,7 +42,10 @@ public:
         Stray, // nothing in flight, and no owed frame could draw it
     };
 
-    static constexpr qint64 kHorizonMs = 10000;
+    // How long after its time-out a frame's reply may still come.
+    static constexpr qint64 kHorizonMs = 30000;
+    // How long after that time-out frames standing in for it may be owed.
+    static constexpr qint64 kStandInHorizonMs = 10000;
 
     static constexpr qint64 kStandInMinimumMs = 1500;
 
@@ -62,7 +67,8 @@ public:
     // When a stale frame was last released or answered; the replies still
     // owed come soon after, if they come at all.
     qint64 lastStaleEventMs() const { return m_lastStaleEventMs; }
-    // The expiry of the stale frame the last stale reply was taken for.
+    // Until when a frame standing in for the stale frame the last stale reply
+    // was taken for may be owed.
     qint64 lastTakenExpiryMs() const { return m_lastTakenExpiryMs; }
     int staleCount() const { return int(m_stale.size()); }
     // Every stale frame stands in for another: a read asked again, whose
@@ -80,6 +86,7 @@ private:
     {
         Kind kind;
         qint64 expiresMs;
+        qint64 standInsExpireMs;
         bool standIn;
     };
 

@@ -558,7 +558,7 @@ void TestBinaryConfigurator::owedReplyExpiresOnItsOwn()
     QCOMPARE(engine->lateRepliesPending(), 1);
     // Nothing is sent meanwhile, and the reply that never came is owed no
     // longer once its horizon has passed.
-    QTRY_COMPARE_WITH_TIMEOUT(engine->lateRepliesPending(), 0, 12000);
+    QTRY_COMPARE_WITH_TIMEOUT(engine->lateRepliesPending(), 0, 33000);
     QCOMPARE(writer->frames.size(), 1);
     // The next read goes at once, once, and its reply is its own.
     engine->requestDbgByte1();

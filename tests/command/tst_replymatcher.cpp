@@ -100,15 +100,20 @@ void TestReplyMatcher::sequences_data()
     // The command in flight answered: whatever is still owed before it never comes.
     QTest::newRow("own reply settles the owed before it") << "c end c end r D" << "O" << 0;
     QTest::newRow("each owed frame expires on its own")
-        << "r end +2000 r end +7999 =2 +1 =1 +1999 =1 +1 =0" << "" << 0;
-    QTest::newRow("expired: the reply is the next read's") << "r end +10000 r D" << "O" << 0;
-    QTest::newRow("not yet expired: the reply is the late one") << "r end +9999 r D" << "S" << 0;
+        << "r end +2000 r end +27999 =2 +1 =1 +1999 =1 +1 =0" << "" << 0;
+    QTest::newRow("expired: the reply is the next read's") << "r end +30000 r D" << "O" << 0;
+    // A receiver that stalls answers all it got, late.
+    QTest::newRow("not yet expired: the reply is the late one") << "r end +29999 r D" << "S" << 0;
+    QTest::newRow("stalled receiver's burst after 12 s")
+        << "r end +2000 r end +2000 r end +8000 r D r* D r* D r* D end =3 -D -D -D" << "SSSOSSS" << 0;
     // A frame asked again in place of a stale one is owed no longer than it,
     // so one never answered starts no endless chain.
     QTest::newRow("stand-in expires with the frame it stands for")
         << "r end +5000 r D r* D end +4999 =1 +1 =0" << "SO" << 0;
     QTest::newRow("stand-in owed at least a time-out")
         << "r end +9900 r D r* D end +1499 =1 +1 =0" << "SO" << 0;
+    QTest::newRow("a reply 29 s late, then a stand-in owed a time-out")
+        << "r end +29000 r D r* D end =1 +1499 =1 +1 =0" << "SO" << 0;
     QTest::newRow("chain of stand-ins ends with the first")
         << "r end +3000 r D r* D end +100 r D r* D end +100 r D r* D end =1 +6799 =1 +1 =0"
         << "SOSOSO" << 0;

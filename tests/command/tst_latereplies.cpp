@@ -11,9 +11,11 @@
 #include <QSemaphore>
 #include <QSet>
 #include <QThread>
+#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -105,6 +107,31 @@ QString addressesText(const QList<int>& addresses)
     return texts.join(QLatin1Char(','));
 }
 
+// The real engine on a TCP link to a receiver that runs in a thread of its
+// own; the engine goes first, the receiver last.
+struct ThreadedLoopback
+{
+    ReceiverThread receiver;
+    SocketReader link;
+    ParserProxy parser;
+    QScopedPointer<C> engine;
+
+    bool connectLink()
+    {
+        const quint16 port = receiver.listen();
+        if (!port)
+            return false;
+        parser.setInterfaceMode(INTERFACE_BINARY);
+        QObject::connect(&link, &iReader::dataRead, &parser, &ParserProxy::parse);
+        engine.reset(new C(&link, &parser));
+        QSignalSpy connected(&link, &iReader::connected);
+        link.setHost(QStringLiteral("127.0.0.1"));
+        link.setPort(port);
+        link.start();
+        return connected.count() || connected.wait(3000);
+    }
+};
+
 } // namespace
 
 // Replies that come after their command's time-out, on the real engine and a
@@ -123,6 +150,7 @@ private slots:
     void valueThatChangesByItselfIsDeliveredAfterATimeOut();
     void replyThatCameWhileTheProgramWasBusyIsTaken_data();
     void replyThatCameWhileTheProgramWasBusyIsTaken();
+    void readAskedAgainAfterABusySpellGetsAWholeTimeOut();
     void noReadShowsAnotherReadsValue_data();
     void noReadShowsAnotherReadsValue();
 
@@ -301,8 +329,8 @@ void TestLateReplies::replyThatCameWhileTheProgramWasBusyIsTaken()
     constexpr int kBusyMs = 2000;
     QObject programThread; // what the receiver posts the busy work to
     QSemaphore busy;
-    ReceiverThread receiver;
-    receiver.run([&](FakeReceiver& r) {
+    ThreadedLoopback rig;
+    rig.receiver.run([&](FakeReceiver& r) {
         r.setValue(MSG_CONFIGURATION, 42, QByteArray(1, char(30)));
         r.setHandler(MSG_CONFIGURATION, 41, [&](const Frame&) {
             if (frameLeftFirst) {
@@ -316,25 +344,13 @@ void TestLateReplies::replyThatCameWhileTheProgramWasBusyIsTaken()
             return data(QByteArray(1, char(100)));
         });
     });
-    const quint16 port = receiver.listen();
-    QVERIFY(port);
+    QVERIFY(rig.connectLink());
 
-    SocketReader link;
-    ParserProxy parser;
-    parser.setInterfaceMode(INTERFACE_BINARY);
-    connect(&link, &iReader::dataRead, &parser, &ParserProxy::parse);
-    QScopedPointer<C> engine(new C(&link, &parser));
-    QSignalSpy connected(&link, &iReader::connected);
-    link.setHost(QStringLiteral("127.0.0.1"));
-    link.setPort(port);
-    link.start();
-    QVERIFY(connected.count() || connected.wait(3000));
-
-    QSignalSpy errors(engine.data(), &C::requestError);
-    QSignalSpy arfs(engine.data(), &C::arfChanged);
-    QSignalSpy ages(engine.data(), &C::ageChanged);
-    engine->requestArf();
-    engine->requestAge();
+    QSignalSpy errors(rig.engine.data(), &C::requestError);
+    QSignalSpy arfs(rig.engine.data(), &C::arfChanged);
+    QSignalSpy ages(rig.engine.data(), &C::ageChanged);
+    rig.engine->requestArf();
+    rig.engine->requestAge();
     if (!frameLeftFirst)
         QThread::msleep(kBusyMs);
     QVERIFY(waitUntil([&] { return arfs.count() + ages.count() + errors.count() >= 2; }, 8000));
@@ -343,7 +359,60 @@ void TestLateReplies::replyThatCameWhileTheProgramWasBusyIsTaken()
     QCOMPARE(arfs.at(0).at(0).toInt(), 100);
     QCOMPARE(ages.count(), 1);
     QCOMPARE(ages.at(0).at(0).toInt(), 30);
-    engine.reset(); // before the link it writes to
+}
+
+// The read of 42 is sent while the reply to 41 is still owed. The program's
+// thread is busy past that read's time-out, so the read is given a little
+// more time; the late reply to 41 comes in that time, and the read is asked
+// again. The receiver answers 42 a second after that: within any read's
+// time-out, so the read takes it.
+void TestLateReplies::readAskedAgainAfterABusySpellGetsAWholeTimeOut()
+{
+    ThreadedLoopback rig;
+    QObject programThread;
+    QTimer secondSpell;
+    secondSpell.setSingleShot(true);
+    secondSpell.setTimerType(Qt::PreciseTimer);
+    FakeReceiver* fake = nullptr;
+    bool busyOnce = false;
+    rig.receiver.run([&](FakeReceiver& r) {
+        fake = &r;
+        Answer silence;
+        silence.silent = true;
+        r.setHandler(MSG_CONFIGURATION, 41, [silence](const Frame&) { return silence; });
+        r.setHandler(MSG_CONFIGURATION, 42, [&, silence](const Frame&) {
+            if (!std::exchange(busyOnce, true))
+                QMetaObject::invokeMethod(&programThread, [&secondSpell] {
+                    QThread::msleep(2000); // past the read's time-out
+                    secondSpell.start(1);  // runs once the time-out has been handled
+                }, Qt::QueuedConnection);
+            return silence;
+        });
+    });
+    QVERIFY(rig.connectLink());
+    connect(&secondSpell, &QTimer::timeout, this, [&] {
+        QMetaObject::invokeMethod(fake, [&fake] {
+            fake->sendReply(BMT_DATA, QByteArray(1, char(100)));
+            QTimer::singleShot(1400, fake, [&fake] {
+                fake->sendReply(BMT_DATA, QByteArray(1, char(30)));
+            });
+        }, Qt::QueuedConnection);
+        QThread::msleep(400); // the late reply comes while the thread is busy
+    });
+
+    QSignalSpy errors(rig.engine.data(), &C::requestError);
+    QSignalSpy ages(rig.engine.data(), &C::ageChanged);
+    rig.engine->requestArf();
+    rig.engine->requestAge();
+    QVERIFY(waitUntil([&] { return ages.count() + errors.count() >= 2; }, 10000));
+    QStringList outcomes;
+    for (const auto& error : errors)
+        outcomes << QStringLiteral("error %1").arg(error.first().value<RequestKey>().second);
+    for (const auto& age : ages)
+        outcomes << QStringLiteral("age %1").arg(age.first().toInt());
+    QEXPECT_FAIL("", "a read asked again in the extra time after a busy spell gets that time's "
+                     "250 ms as its time-out", Continue);
+    QCOMPARE(outcomes.join(QStringLiteral(", ")), QStringLiteral("error 41, age 30"));
 }
 
 void TestLateReplies::noReadShowsAnotherReadsValue_data()

@@ -434,7 +434,8 @@ void TestKx2031SettingsWidget::unansweredRegisterLeavesTheOthersShownOverTenRefr
     for (const int address : all)
         registers[0][address] = 0x01000000u * quint32(address) + 0x00010101u * quint32(address + 1);
     registers[0][29] = 0x80000000u; // host mode 2
-    QHash<int, QVector<quint32>> sent;
+    QHash<int, QVector<quint32>> sent; // in this refresh
+    QHash<int, int> reads;             // in all
     rig->receiver.setHandler(MSG_RF_REGISTERS, 0, [&](const FakeReceiver::Frame& frame) {
         const int address = quint8(frame.payload.at(0));
         FakeReceiver::Answer answer;
@@ -444,7 +445,8 @@ void TestKx2031SettingsWidget::unansweredRegisterLeavesTheOthersShownOverTenRefr
         }
         quint32 value = registers[0].value(address);
         if (address == 55 || address == 56)
-            value += quint32(sent[address].size()) * (address == 55 ? 0x00010001u : 0x11111111u);
+            value += quint32(reads[address]) * (address == 55 ? 0x00010001u : 0x11111111u);
+        ++reads[address];
         sent[address] << value;
         answer.status = BMT_DATA;
         answer.payload = littleEndian(value);

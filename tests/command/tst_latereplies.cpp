@@ -151,6 +151,7 @@ private slots:
     void replyThatCameWhileTheProgramWasBusyIsTaken_data();
     void replyThatCameWhileTheProgramWasBusyIsTaken();
     void readAskedAgainAfterABusySpellGetsAWholeTimeOut();
+    void frameWrittenToAClosedLinkIsOwedNothing();
     void noReadShowsAnotherReadsValue_data();
     void noReadShowsAnotherReadsValue();
 
@@ -413,6 +414,21 @@ void TestLateReplies::readAskedAgainAfterABusySpellGetsAWholeTimeOut()
     QEXPECT_FAIL("", "a read asked again in the extra time after a busy spell gets that time's "
                      "250 ms as its time-out", Continue);
     QCOMPARE(outcomes.join(QStringLiteral(", ")), QStringLiteral("error 41, age 30"));
+}
+
+void TestLateReplies::frameWrittenToAClosedLinkIsOwedNothing()
+{
+    QVERIFY(openLoopback());
+    QSignalSpy linkErrors(rig->link, &iReader::error);
+    rig->receiver->disconnectClient();
+    QVERIFY(linkErrors.wait(3000));
+    QSignalSpy errors(rig->engine, &C::requestError);
+    rig->engine->requestArf();
+    rig->engine->setArf(20);
+    rig->engine->requestAge();
+    QVERIFY(waitUntil([&] { return errors.count() == 3; }, 15000));
+    // No reply can come for them, so none is waited for.
+    QCOMPARE(rig->engine->lateRepliesPending(), 0);
 }
 
 void TestLateReplies::noReadShowsAnotherReadsValue_data()

@@ -743,13 +743,18 @@ void TestFirmwareInstaller::pageAttachingDuringUploadLeavesItRunning()
 
 void TestFirmwareInstaller::lateSaveAcknowledgementIsNoBeginsOutcome_data()
 {
+    QTest::addColumn<int>("startMs"); // after the Save failed
     QTest::addColumn<bool>("beginAnswered");
-    QTest::newRow("begin never answered") << false;
-    QTest::newRow("begin answered") << true;
+    // Started just before the acknowledgement comes, or at once: then the
+    // reads sent ahead of the begin time out behind the Save until it comes.
+    QTest::newRow("begin never answered") << 4000 << false;
+    QTest::newRow("begin answered") << 4000 << true;
+    QTest::newRow("started at once, begin never answered") << 0 << false;
 }
 
 void TestFirmwareInstaller::lateSaveAcknowledgementIsNoBeginsOutcome()
 {
+    QFETCH(int, startMs);
     QFETCH(bool, beginAnswered);
     constexpr int kSaveTimeoutMs = 10000;
     FakeReceiver& receiver = *rig->receiver;
@@ -767,10 +772,8 @@ void TestFirmwareInstaller::lateSaveAcknowledgementIsNoBeginsOutcome()
     QVERIFY(errors.wait(kSaveTimeoutMs + 3000));
     QCOMPARE(errors.first().first().value<RequestKey>(), RequestKey(MSG_CONFIGURATION, 66));
 
-    // The user starts the installation 4 s after the Save failed, just
-    // before its acknowledgement comes.
     const QByteArray image = makeImage(5000, false);
-    QTimer::singleShot(4000, this, [&] { start(image, C::NATIVE); });
+    QTimer::singleShot(startMs, this, [&] { start(image, C::NATIVE); });
     QVERIFY(waitUntil([&] { return outcomeCount() > 0; }, 15000));
 
     QStringList erasesAndWrites;

@@ -1,6 +1,7 @@
 #include "charts/snrview.h"
 
 #include "charts/chartmath.h"
+#include "core/plausiblevalue.h"
 
 #include <QPainter>
 
@@ -102,6 +103,13 @@ QRect pixelRect(const QPointF& a, const QPointF& b)
     return QRect(left, top, qRound(r.right()) - left, qRound(r.bottom()) - top);
 }
 
+// Receivers report up to 99 dB-Hz, above the scale: such a bar stops at
+// the top of the scale. A value no receiver sends gets no bar.
+bool hasBar(int snr)
+{
+    return snr > 0 && Plausible::holds(Plausible::Quantity::CarrierToNoise, snr);
+}
+
 } // namespace
 
 void SnrView::drawData(QPainter* painter)
@@ -129,14 +137,14 @@ void SnrView::drawData(QPainter* painter)
         if (slot.width() > 2 && slot.height() > 2)
             painter->fillRect(slot.adjusted(1, 1, -1, -1), slotFill);
         const int snr1 = qint16(s.snr1);
-        if (snr1 > 0) {
+        if (hasBar(snr1)) {
             takeLegendName(0, s.signal1Name);
-            painter->fillRect(pixelRect(pixel(i + 0.1, 0), pixel(i + 0.5, snr1)), first);
+            painter->fillRect(pixelRect(pixel(i + 0.1, 0), pixel(i + 0.5, std::min<double>(snr1, top))), first);
         }
         const int snr2 = qint16(s.snr2);
-        if (snr2 > 0) {
+        if (hasBar(snr2)) {
             takeLegendName(1, s.signal2Name);
-            painter->fillRect(pixelRect(pixel(i + 0.5, 0), pixel(i + 0.9, snr2)), second);
+            painter->fillRect(pixelRect(pixel(i + 0.5, 0), pixel(i + 0.9, std::min<double>(snr2, top))), second);
         }
         drawXLabel(painter, qint16(s.id), i);
     }

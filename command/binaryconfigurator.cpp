@@ -918,6 +918,7 @@ void BinaryConfigurator::writeFrame(const QByteArray& frame, ReplyMatcher::Kind 
 {
     headInFlight = true;
     inFlightFrame = frame;
+    inFlightTimeoutMs = timeoutMs;
     inFlightDeadlineMs = now() + timeoutMs;
     graceGivenMs = 0;
     commandTimer->start(timeoutMs);
@@ -1074,7 +1075,7 @@ void BinaryConfigurator::bmtStatusReceived(BmtStatus in_responseSstatus, QByteAr
             // It may have been the read's own reply, taken as stale because a
             // reply owed never comes: a read can be asked again, and its next
             // reply comes after every reply still owed.
-            writeFrame(inFlightFrame, ReplyMatcher::Kind::Read, int(commandTimer->interval()),
+            writeFrame(inFlightFrame, ReplyMatcher::Kind::Read, inFlightTimeoutMs,
                        matcher.lastTakenExpiryMs());
         }
         // A change or a hand-made command cannot be sent twice: it waits for

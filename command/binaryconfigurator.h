@@ -616,6 +616,7 @@ private:
     // That frame is the read sent ahead of a change (see lateRepliesPending()).
     bool syncing = false;
     QByteArray inFlightFrame;
+    int inFlightTimeoutMs = 0;
     // When the time of the frame in flight is up, and how much more time it
     // was given because the program was too busy to read its reply.
     qint64 inFlightDeadlineMs = 0;

@@ -191,14 +191,26 @@ Time::Time(double in_value, int mode) : value(in_value)
         return;
     valid = true;
     if (mode == SECONDS_OF_DAY) {
-        // Rounding can reach the next midnight: a clock shows 00:00:00 there, not 24:00:00.
-        double t = std::fmod(std::floor(in_value + 0.5), 86400.0);
-        if (t < 0)
-            t += 86400.0;
-        const int whole = static_cast<int>(t);
-        hours = whole / 3600;
-        minutes = (whole - hours * 3600) / 60;
-        seconds = static_cast<double>(whole - hours * 3600 - minutes * 60);
+        const double whole = std::floor(in_value + 0.5);
+        if (in_value >= 86400.0 && in_value < 86401.0) {
+            // A leap second: the clock reads 23:59:60, as hhmmss writes it.
+            hours = 23;
+            minutes = 59;
+            seconds = 60.0;
+        } else if (whole == 86400.0) {
+            // Rounding would reach the next midnight, beside this day's date:
+            // the day's last second is shown instead.
+            hours = 23;
+            minutes = 59;
+            seconds = 59.0;
+        } else if (std::fabs(whole) < 1e12) {
+            // Not wrapped: a value past the day keeps hours past 23, which no
+            // clock shows, so it is not taken for a time of the next day.
+            const qint64 t = static_cast<qint64>(whole);
+            hours = static_cast<int>(t / 3600);
+            minutes = static_cast<int>((t - hours * qint64(3600)) / 60);
+            seconds = static_cast<double>(t - hours * qint64(3600) - minutes * 60);
+        }
     } else if (std::fabs(in_value) <= 1e12) {
         hours = static_cast<int>(std::floor(in_value / 10000.0));
         minutes = static_cast<int>(std::floor((in_value - hours * 10000.0) / 100.0));

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <optional>
 
 // One sentence as Latin-1 bytes (a character outside Latin-1 as 0). When it
 // came as text, the text is kept too: the rare field that is not a plain
@@ -97,8 +99,8 @@ double toDouble(const NmeaSentence& s, int start, int length)
     return negative ? -value : value;
 }
 
-// Same result as QString::toInt in base 10.
-int toInt(const NmeaSentence& s, int start, int length)
+// A whole number as QString::toLongLong reads it in base 10, or nothing.
+std::optional<qint64> wholeNumber(const NmeaSentence& s, int start, int length)
 {
     const char* p = s.data + start;
     int i = 0;
@@ -106,12 +108,23 @@ int toInt(const NmeaSentence& s, int start, int length)
     if (i < length && (p[i] == '-' || p[i] == '+'))
         negative = p[i++] == '-';
     const int digitsStart = i;
-    int value = 0;
-    for (; i < length && isDigit(p[i]) && i - digitsStart < 9; ++i)
+    qint64 value = 0;
+    for (; i < length && isDigit(p[i]) && i - digitsStart < 18; ++i)
         value = value * 10 + (p[i] - '0');
-    if (i == digitsStart || i != length)
-        return convertWithQt(s, start, length, [](const QStringRef& t) { return t.toInt(); });
-    return negative ? -value : value;
+    if (i > digitsStart && i == length)
+        return negative ? -value : value;
+    bool ok = false;
+    const qint64 slow = convertWithQt(s, start, length, [&ok](const QStringRef& t) { return t.toLongLong(&ok); });
+    return ok ? std::optional<qint64>(slow) : std::nullopt;
+}
+
+// Same result as QString::toInt in base 10: 0 for no number, or one beyond int.
+int toInt(const NmeaSentence& s, int start, int length)
+{
+    const std::optional<qint64> value = wholeNumber(s, start, length);
+    return value && *value >= std::numeric_limits<int>::min() && *value <= std::numeric_limits<int>::max()
+        ? int(*value)
+        : 0;
 }
 
 // Whole part of a number, 0 where it has none that fits.
@@ -150,6 +163,11 @@ public:
     NavDataValue<signed char> optLetter(int index) const;
     NavDataValue<int> optTruncated(int index) const;
     Time optTime(int index) const;
+
+    // Guarded and strict: a field that is no whole number within the range
+    // of T ("nan", "inf", 1.5, 65581 for a short) was not sent either.
+    template<typename T>
+    NavDataValue<T> optWhole(int index) const;
 
 private:
     struct Span
@@ -284,6 +302,17 @@ NavDataValue<int> NmeaFieldList::optTruncated(int index) const
 Time NmeaFieldList::optTime(int index) const
 {
     return present(index) ? Time(real(index), Time::HHMMSS) : Time();
+}
+
+template<typename T>
+NavDataValue<T> NmeaFieldList::optWhole(int index) const
+{
+    if (!present(index))
+        return NavDataValue<T>();
+    const std::optional<qint64> value = wholeNumber(sentence, spans[index].start, spans[index].length);
+    if (!value || *value < std::numeric_limits<T>::min() || *value > std::numeric_limits<T>::max())
+        return NavDataValue<T>();
+    return NavDataValue<T>(static_cast<T>(*value));
 }
 
 namespace {
@@ -435,12 +464,14 @@ GSV decodeGSV(const NmeaFieldList& f, NMEA_MODE mode)
         r.signalId = f.shortInteger(count - 1);
     // Whole blocks only; a signal id after the last block adds one field.
     const int blocks = std::min(std::max(0, (count - 4) / 4), int(GSV::satellitesPerMessage));
+    // A satellite field that is no number of its kind is shown as not sent,
+    // never as a current 0 (an elevation 0 at azimuth 0 draws on the horizon).
     for (int k = 0; k < blocks; ++k) {
         const int first = 4 + 4 * k;
-        r.satelliteIds[k] = f.optShort(first);
-        r.elevations[k] = f.optShort(first + 1);
-        r.azimuths[k] = f.optInteger(first + 2);
-        r.snrs[k] = f.optShort(first + 3);
+        r.satelliteIds[k] = f.optWhole<short>(first);
+        r.elevations[k] = f.optWhole<short>(first + 1);
+        r.azimuths[k] = f.optWhole<int>(first + 2);
+        r.snrs[k] = f.optWhole<short>(first + 3);
     }
     return r;
 }

@@ -15,6 +15,14 @@ constexpr double kEarthCentreDepth = 6.4e6; // metres below the ellipsoid
 constexpr double kFastest = 1e5;            // m/s
 constexpr double kKmhPerMs = 3.6;
 
+// Month 1 to 12 of a Gregorian year.
+int daysInMonth(int month, int year)
+{
+    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : days[month - 1];
+}
+
 } // namespace
 
 Range rangeOf(Quantity quantity)
@@ -80,18 +88,21 @@ bool isCurrent(const GeoCoordinate& position)
 
 bool isCurrent(const Time& time)
 {
-    // Seconds of day and hhmmss.ss both lie below 240000; 60 s is a leap second.
+    // hhmmss.ss lies below 240000. Seconds of day past the day (or its leap
+    // second) are split without a wrap, so their hours pass 23. 60 s is a leap second.
     return time.valid && Range{0.0, 240000.0}.holds(time.value) && time.hours >= 0 && time.hours < 24
            && time.minutes >= 0 && time.minutes < 60 && Range{0.0, 61.0}.holds(time.seconds);
 }
 
 bool isCurrent(const Date& date)
 {
-    return date.valid && date.month >= 1 && date.month <= 12 && date.day >= 1 && date.day <= 31;
+    return date.valid && date.month >= 1 && date.month <= 12 && date.day >= 1
+           && date.day <= daysInMonth(date.month, date.year);
 }
 
 bool isCurrentDdmmyy(const NavDataValue<int>& date)
 {
+    // A two-digit year is one of 2000 to 2099: as 2000 is a leap year, so is 00.
     return date.valid && date.value >= 0
            && isCurrent(Date(date.value / 10000, (date.value % 10000) / 100, date.value % 100));
 }

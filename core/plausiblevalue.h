@@ -57,9 +57,9 @@ bool isCurrentAltitude(const GeoCoordinate& position);
 // Latitude, longitude and altitude all current.
 bool isCurrent(const GeoCoordinate& position);
 
-// A time of day a clock can show.
+// A time of day a clock can show, a leap second included.
 bool isCurrent(const Time& time);
-// A calendar date: month 1 to 12, day 1 to 31.
+// A calendar date: month 1 to 12, a day the month has (29 February in leap years).
 bool isCurrent(const Date& date);
 // A date received as the number ddmmyy.
 bool isCurrentDdmmyy(const NavDataValue<int>& date);

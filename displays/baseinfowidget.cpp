@@ -87,14 +87,17 @@ QString BaseInfoWidget::timeText(const Time& time)
     int hours = time.hours;
     int minutes = time.minutes;
     // Rounded once to the printed precision; a carry goes on into the minutes
-    // and hours, and past midnight the clock starts again at 00.
+    // and hours, but never into the next day, whose date is not shown yet.
     double seconds = secondsText(time.seconds).toDouble();
     if (seconds >= 60.0 && time.seconds < 60.0) {
         seconds -= 60.0;
         if (++minutes == 60) {
             minutes = 0;
-            if (++hours == 24)
-                hours = 0;
+            if (++hours == 24) {
+                hours = 23;
+                minutes = 59;
+                seconds = 59.0;
+            }
         }
     }
     return QStringLiteral("%1:%2:%3")

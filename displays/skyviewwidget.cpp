@@ -1,6 +1,7 @@
 #include "displays/skyviewwidget.h"
 
 #include "core/controller.h"
+#include "core/plausiblevalue.h"
 #include "core/sentencehandler.h"
 #include "ui_skyviewwidget.h"
 
@@ -36,8 +37,12 @@ void SkyViewWidget::setSatellites(SatNavSysEnum navSys, QVector<SatelliteInfo> i
 {
     QVector<SatelliteInfo> placed;
     placed.reserve(in_satellites.size());
+    // Only a position a satellite can have: a garbled elevation or azimuth
+    // would put it off the sky or on the north horizon.
+    using Plausible::Quantity;
     for (const SatelliteInfo& s : in_satellites) {
-        if (s.elevation != 0xFFFF && s.azimuth != -1)
+        if (s.elevation != 0xFFFF && Plausible::holds(Quantity::Elevation, qint16(s.elevation))
+            && Plausible::holds(Quantity::Azimuth, s.azimuth))
             placed.append(s);
     }
     ui->skyView->setSatellites(navSys, placed);

@@ -2,12 +2,11 @@
 
 #include "common/numberinput.h"
 #include "common/postedmessagebox.h"
+#include "common/typednumbervalidator.h"
 
 #include <QCheckBox>
 #include <QMessageBox>
 #include <QRadioButton>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 
 AbstractConfigurationWidget::AbstractConfigurationWidget(QWidget* parent)
     : SettingsWidget(parent)
@@ -542,6 +541,6 @@ void AbstractConfigurationWidget::postNotice(const QString& text)
 QValidator* AbstractConfigurationWidget::digitsValidator()
 {
     if (!digits)
-        digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
+        digits = new TypedNumberValidator(QStringLiteral("[0-9]*"), this);
     return digits;
 }

@@ -2,7 +2,7 @@
 
 #include "ui_ppswidget.h"
 
-#include <QRegularExpressionValidator>
+#include "common/typednumbervalidator.h"
 
 PPSWidget::PPSWidget(QWidget* parent)
     : AbstractConfigurationWidget(parent)
@@ -10,8 +10,7 @@ PPSWidget::PPSWidget(QWidget* parent)
 {
     form->setupUi(placeholder());
     // The calibration is signed on the wire.
-    form->editCalibration->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*")), this));
+    form->editCalibration->setValidator(new TypedNumberValidator(QStringLiteral("-?[0-9]*"), this));
 
     const std::pair<const char*, int> items[] = {{QT_TR_NOOP("AUTO"), 0}, {QT_TR_NOOP("GPS"), 1},
                                                  {QT_TR_NOOP("GLO"), 2},  {QT_TR_NOOP("BDO"), 3},

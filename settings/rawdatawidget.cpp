@@ -2,7 +2,7 @@
 
 #include "ui_rawdatawidget.h"
 
-#include <QRegularExpressionValidator>
+#include "common/typednumbervalidator.h"
 
 namespace {
 
@@ -27,12 +27,10 @@ RawDataWidget::RawDataWidget(QWidget* parent)
     form->setupUi(placeholder());
     for (QLineEdit* edit : {form->editMinSignalNoise, form->editMinElevAngle, form->editClockTolerance})
         edit->setValidator(digitsValidator());
-    auto* realValidator = new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("^[-]{0,1}[0-9]*[.]{1}[0-9]*$")), this);
+    auto* realValidator = new TypedNumberValidator(QStringLiteral("^[-]{0,1}[0-9]*[.]{1}[0-9]*$"), this);
     for (QLineEdit* edit : {form->editBestPosLat, form->editBestPosLon, form->editBestPosAlt})
         edit->setValidator(realValidator);
-    auto* signedValidator =
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[-]{0,1}[0-9]*")), this);
+    auto* signedValidator = new TypedNumberValidator(QStringLiteral("^[-]{0,1}[0-9]*"), this);
     for (QLineEdit* edit : {form->editGloL1Slope, form->editGloL2Slope})
         edit->setValidator(signedValidator);
 

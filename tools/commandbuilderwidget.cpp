@@ -1,6 +1,8 @@
 #include "tools/commandbuilderwidget.h"
 
 #include "command/binaryconfigurator.h"
+#include "common/numberinput.h"
+#include "common/typednumbervalidator.h"
 #include "core/commandframe.h"
 #include "core/controller.h"
 #include "ui_commandbuilderwidget.h"
@@ -9,7 +11,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QRegularExpressionValidator>
 
 namespace {
 
@@ -24,6 +25,13 @@ bool isBlank(const QLineEdit* field)
 QString hexByte(int value)
 {
     return QStringLiteral("%1").arg(value & 0xFF, 2, 16, QLatin1Char('0'));
+}
+
+// One or two hexadecimal digits; a separator or anything else is no byte.
+std::optional<quint8> typedByte(const QLineEdit* field)
+{
+    const auto value = parseInteger(field->text(), 0, 0xFF, 16);
+    return value ? std::optional<quint8>(quint8(*value)) : std::nullopt;
 }
 
 } // namespace
@@ -61,8 +69,7 @@ void CommandBuilderWidget::setController(Controller* in_controller)
 
 void CommandBuilderWidget::setValidators()
 {
-    auto* validator = new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9a-fA-F]{1,2}")), this);
+    auto* validator = new TypedNumberValidator(QStringLiteral("[0-9a-fA-F]{1,2}"), this);
     ui->editType->setValidator(validator);
     ui->editId->setValidator(validator);
     for (QLineEdit* field : std::as_const(byteFields))
@@ -98,15 +105,14 @@ void CommandBuilderWidget::readFile()
 QByteArray CommandBuilderWidget::buildCommand(bool* ok, bool showErrors)
 {
     *ok = false;
-    bool parsed = false;
-    const int type = ui->editType->text().toInt(&parsed, 16);
-    if (!parsed || type > 0xFF) {
+    const std::optional<quint8> type = typedByte(ui->editType);
+    if (!type) {
         if (showErrors)
             showValueError(ui->editType->text());
         return QByteArray();
     }
-    const int id = ui->editId->text().toInt(&parsed, 16);
-    if (!parsed || id > 0xFF) {
+    const std::optional<quint8> id = typedByte(ui->editId);
+    if (!id) {
         if (showErrors)
             showValueError(ui->editId->text());
         return QByteArray();
@@ -128,19 +134,21 @@ QByteArray CommandBuilderWidget::buildCommand(bool* ok, bool showErrors)
         }
         payload = fileContent;
     } else if (ui->widgetManually->isEnabled()) {
-        QString hex;
-        for (const QLineEdit* field : std::as_const(byteFields)) {
-            const QString text = field->text();
-            if (text.size() == 1)
-                hex += QLatin1Char('0') + text;
-            else
-                hex += text;
+        for (int i = 0; i < byteFields.size(); ++i) {
+            if (isBlank(byteFields.at(i)))
+                continue;
+            const std::optional<quint8> byte = typedByte(byteFields.at(i));
+            if (!byte) {
+                if (showErrors)
+                    showValueError(byteFields.at(i)->text());
+                return QByteArray();
+            }
+            payload.append(char(*byte));
         }
-        payload = QByteArray::fromHex(hex.toLatin1());
     } else {
         return QByteArray();
     }
-    const QByteArray body = buildFrameBody(quint8(type), quint8(id), payload);
+    const QByteArray body = buildFrameBody(*type, *id, payload);
     *ok = !body.isEmpty();
     return body;
 }
@@ -329,6 +337,5 @@ void CommandBuilderWidget::showFileError()
 
 void CommandBuilderWidget::showValueError(const QString& text)
 {
-    QMessageBox::critical(this, tr("Error incorrect value"),
-                          tr("Value \"%1\" is incorrect.").arg(text));
+    QMessageBox::critical(this, tr("Error incorrect value"), tr("Value \"%1\" is incorrect.").arg(text));
 }

@@ -2,10 +2,9 @@
 
 #include "common/numberinput.h"
 #include "common/postedmessagebox.h"
+#include "common/typednumbervalidator.h"
 #include "core/controller.h"
 #include "ui_dbgbyte.h"
-
-#include <QIntValidator>
 
 #include <optional>
 
@@ -43,9 +42,10 @@ DBGByte::DBGByte(QWidget* parent, Qt::WindowFlags f) : QWidget(parent, f), ui(ne
     setAttribute(Qt::WA_DeleteOnClose);
     QLineEdit* const edits[kByteCount] = {ui->editData0, ui->editData1, ui->editData2,
                                           ui->editData3};
+    auto* digits = new TypedNumberValidator(QStringLiteral("[0-9]*"), this);
     for (int i = 0; i < kByteCount; ++i) {
         dbgBytes[i].edit = edits[i];
-        edits[i]->setValidator(new QIntValidator(0, 255, this));
+        edits[i]->setValidator(digits);
     }
     channelCombo = ui->comBoxDebugChannel;
     const char* const names[] = {QT_TR_NOOP("UART1"), QT_TR_NOOP("UART2"), QT_TR_NOOP("UART3"),

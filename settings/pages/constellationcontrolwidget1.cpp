@@ -1,9 +1,8 @@
 #include "settings/pages/constellationcontrolwidget1.h"
 
 #include "common/numberinput.h"
+#include "common/typednumbervalidator.h"
 #include "ui_constellationcontrolwidget1.h"
-
-#include <QRegularExpressionValidator>
 
 namespace {
 
@@ -33,7 +32,7 @@ ConstellationControlWidget1::ConstellationControlWidget1(QWidget* parent)
     , ui(new Ui::ConstellationControlWidget1)
 {
     ui->setupUi(placeholder());
-    auto* digits = new QRegularExpressionValidator(QRegularExpression("[0-9]*"), this);
+    auto* digits = new TypedNumberValidator(QStringLiteral("[0-9]*"), this);
     sbasFields = {ui->lineEditSbas_1, ui->lineEditSbas_2, ui->lineEditSbas_3,
                   ui->lineEditSbas_4, ui->lineEditSbas_5, ui->lineEditSbas_6};
     for (QLineEdit* field : qAsConst(sbasFields))

@@ -1,10 +1,10 @@
 #include "settings/pages/pppcontrolswidget.h"
 
 #include "common/numberinput.h"
+#include "common/typednumbervalidator.h"
 #include "ui_pppcontrolswidget.h"
 
 #include <QKeyEvent>
-#include <QRegularExpressionValidator>
 
 #include <cmath>
 
@@ -19,8 +19,8 @@ PPPControlsWidget::PPPControlsWidget(QWidget* parent)
     ui->setupUi(placeholder());
     ui->widgetSecretFields->hide();
 
-    auto* digits = new QRegularExpressionValidator(QRegularExpression("[0-9]*"), this);
-    auto* reals = new QRegularExpressionValidator(QRegularExpression("^[0-9]*[.]{1}[0-9]*$"), this);
+    auto* digits = new TypedNumberValidator(QStringLiteral("[0-9]*"), this);
+    auto* reals = new TypedNumberValidator(QStringLiteral("^[0-9]*[.]{1}[0-9]*$"), this);
     ui->lineEditElevationMask->setValidator(digits);
     ui->lineEditCNoMask->setValidator(digits);
 

@@ -32,6 +32,8 @@ private slots:
     void initTestCase() { useFixedFont(); }
     void bars_data();
     void bars();
+    void barAboveTheScaleStopsAtTheTop_data();
+    void barAboveTheScaleStopsAtTheTop();
     void slotCount_data();
     void slotCount();
     void emptyReportFades();
@@ -53,6 +55,8 @@ void TestSnrView::bars_data()
     QTest::newRow("both 0xFFFF") << 0xFFFF << 0xFFFF << 0 << 0;
     QTest::newRow("negative 0x8000") << 0x8000 << 0x8000 << 0 << 0;
     QTest::newRow("61 and 1") << 61 << 1 << 61 << 1;
+    QTest::newRow("99 and 62, above the scale") << 99 << 62 << 61 << 61;
+    QTest::newRow("100 and 255, no receiver sends") << 100 << 255 << 0 << 0;
 }
 
 // The chart with the satellite's bars against the same satellite without any.
@@ -90,6 +94,28 @@ void TestSnrView::bars()
     // Nothing outside the slot changes.
     const QRect all = changedPixels(none, with);
     QVERIFY(all.isNull() || (all.left() >= int(o.x() + 0.1 * slot) - 1 && all.right() <= int(o.x() + 0.9 * slot) + 1));
+}
+
+void TestSnrView::barAboveTheScaleStopsAtTheTop_data()
+{
+    QTest::addColumn<int>("snr");
+    QTest::newRow("62") << 62;
+    QTest::newRow("80") << 80;
+    QTest::newRow("99") << 99;
+}
+
+// A C/No above the scale (61 dB-Hz) is drawn as one at its top: the bar does
+// not run over the legend and the title.
+void TestSnrView::barAboveTheScaleStopsAtTheTop()
+{
+    QFETCH(int, snr);
+    SnrView view;
+    view.resize(400, 300);
+    view.setTitle(QStringLiteral("GPS"));
+    view.setData({satellite(7, 61, 61)});
+    const QImage top = picture(view);
+    view.setData({satellite(7, snr, snr)});
+    QVERIFY(picture(view) == top);
 }
 
 void TestSnrView::slotCount_data()

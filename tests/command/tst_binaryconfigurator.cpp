@@ -3,6 +3,8 @@
 #include "support/commandharness.h"
 
 #include <QElapsedTimer>
+#include <QThread>
+#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -79,6 +81,12 @@ private slots:
     void replyOfAnotherKindIsTheLateOne();
     void changeAfterTimedOutChangeGoesAfterARead_data();
     void changeAfterTimedOutChangeGoesAfterARead();
+    void owedReplyExpiresOnItsOwn();
+    void reopenedLinkOwesNothing();
+    void frameToClosedLinkIsOwedNothing();
+    void nmeaModeFramesStayOwed();
+    void timeoutReadsWhatTheLinkHolds();
+    void busyProgramGivesTheReplyItsTime();
     void unframeablePayloadFailsWithoutWriting();
     void nestedReplyInsideHandlerKeepsQueueSound();
     void sendCommandNowBypassesQueue();
@@ -539,6 +547,113 @@ void TestBinaryConfigurator::changeAfterTimedOutChangeGoesAfterARead()
     QCOMPARE(completions.count(), 1);
     QCOMPARE(completions.at(0).at(0).value<RequestKey>(), key(200, 129));
     QCOMPARE(errors.count(), 1);
+}
+
+void TestBinaryConfigurator::owedReplyExpiresOnItsOwn()
+{
+    QSignalSpy errors(engine, &BinaryConfigurator::requestError);
+    QSignalSpy values(engine, &BinaryConfigurator::dbgByte1Changed);
+    engine->requestDbgByte0();
+    QVERIFY(errors.wait(3000));
+    QCOMPARE(engine->lateRepliesPending(), 1);
+    // Nothing is sent meanwhile, and the reply that never came is owed no
+    // longer once its horizon has passed.
+    QTRY_COMPARE_WITH_TIMEOUT(engine->lateRepliesPending(), 0, 12000);
+    QCOMPARE(writer->frames.size(), 1);
+    // The next read goes at once, once, and its reply is its own.
+    engine->requestDbgByte1();
+    QCOMPARE(writer->frames.size(), 2);
+    source->reply(BMT_DATA, QByteArray(1, '\x06'));
+    QCOMPARE(values.count(), 1);
+    QCOMPARE(values.at(0).at(0).toInt(), 6);
+    QCOMPARE(writer->frames.size(), 2);
+}
+
+void TestBinaryConfigurator::reopenedLinkOwesNothing()
+{
+    QSignalSpy errors(engine, &BinaryConfigurator::requestError);
+    QSignalSpy values(engine, &BinaryConfigurator::dbgByte1Changed);
+    engine->setDbgByte2(1);
+    QVERIFY(errors.wait(3000));
+    QCOMPARE(engine->lateRepliesPending(), 1);
+    emit writer->connected(); // reopened, at another speed or to another peer
+    QCOMPARE(engine->lateRepliesPending(), 0);
+    // Nothing to wait for, nothing to read ahead of a change.
+    engine->setDbgByte1(3);
+    QCOMPARE(writer->frames.size(), 2);
+    QCOMPARE(keyOf(writer->frames.at(1)), key(200, 129));
+}
+
+void TestBinaryConfigurator::frameToClosedLinkIsOwedNothing()
+{
+    QSignalSpy errors(engine, &BinaryConfigurator::requestError);
+    writer->open = false;
+    engine->requestDbgByte0();
+    engine->requestDbgByte1();
+    QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 2, 5000);
+    QCOMPARE(engine->lateRepliesPending(), 0);
+    // One after the other, with no quiet time between them.
+    QCOMPARE(writer->frames.size(), 2);
+}
+
+void TestBinaryConfigurator::nmeaModeFramesStayOwed()
+{
+    // Replies pass no further in the NMEA mode, but a late one may come after
+    // the switch to binary and must not pass for another's.
+    source->setInterfaceMode(INTERFACE_NMEA);
+    QSignalSpy errors(engine, &BinaryConfigurator::requestError);
+    QSignalSpy values(engine, &BinaryConfigurator::dbgByte1Changed);
+    engine->setDbgByte2(1);
+    engine->setDbgByte3(1);
+    QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 2, 5000);
+    QCOMPARE(writer->frames.size(), 2); // no quiet time and no read ahead in the NMEA mode
+    QCOMPARE(engine->lateRepliesPending(), 2);
+
+    source->setInterfaceMode(INTERFACE_BINARY);
+    engine->requestDbgByte1();
+    // One acknowledgement is one change's: one is still owed.
+    source->reply(BMT_COMPLETED);
+    QCOMPARE(engine->lateRepliesPending(), 1);
+    QTRY_COMPARE(writer->frames.size(), 3);
+    source->reply(BMT_COMPLETED);
+    QCOMPARE(engine->lateRepliesPending(), 0);
+    QCOMPARE(values.count(), 0);
+    source->reply(BMT_DATA, QByteArray(1, '\x02'));
+    QCOMPARE(values.count(), 1);
+    QCOMPARE(values.at(0).at(0).toInt(), 2);
+    QCOMPARE(writer->frames.size(), 3);
+}
+
+void TestBinaryConfigurator::timeoutReadsWhatTheLinkHolds()
+{
+    QSignalSpy errors(engine, &BinaryConfigurator::requestError);
+    QSignalSpy values(engine, &BinaryConfigurator::dbgByte0Changed);
+    // The reply has come but the event loop has not read it yet.
+    writer->onReadPending = [&] {
+        writer->onReadPending = nullptr;
+        source->reply(BMT_DATA, QByteArray(1, '\x09'));
+    };
+    engine->requestDbgByte0();
+    QVERIFY(values.wait(3000));
+    QCOMPARE(values.at(0).at(0).toInt(), 9);
+    QCOMPARE(errors.count(), 0);
+    QCOMPARE(engine->lateRepliesPending(), 0);
+}
+
+void TestBinaryConfigurator::busyProgramGivesTheReplyItsTime()
+{
+    QSignalSpy errors(engine, &BinaryConfigurator::requestError);
+    QSignalSpy values(engine, &BinaryConfigurator::dbgByte0Changed);
+    engine->requestDbgByte0();
+    // The reply is due after the time-out would have been, but the program
+    // is busy past both: once it is back, the reply is read before the read
+    // is given up.
+    QTimer::singleShot(1600, this, [&] { source->reply(BMT_DATA, QByteArray(1, '\x04')); });
+    QThread::msleep(2000);
+    QVERIFY(values.wait(3000));
+    QCOMPARE(values.at(0).at(0).toInt(), 4);
+    QCOMPARE(errors.count(), 0);
+    QCOMPARE(engine->lateRepliesPending(), 0);
 }
 
 void TestBinaryConfigurator::unframeablePayloadFailsWithoutWriting()

@@ -399,8 +399,15 @@ void TestNavigationTypes::timeFromRawValue_data()
     QTest::newRow("seconds: half rounds up") << 43200.5 << 0 << 12 << 0 << 1.0;
     QTest::newRow("seconds: below half rounds down") << 43200.49 << 0 << 12 << 0 << 0.0;
     QTest::newRow("seconds: last second") << 86399.4 << 0 << 23 << 59 << 59.0;
-    QTest::newRow("seconds: rounds to midnight") << 86399.5 << 0 << 0 << 0 << 0.0;
-    QTest::newRow("seconds: next day") << 86400.0 + 7322.0 << 0 << 2 << 2 << 2.0;
+    // Rounding up would reach the next day's midnight beside this day's date.
+    QTest::newRow("seconds: never rounds into the next day") << 86399.5 << 0 << 23 << 59 << 59.0;
+    QTest::newRow("seconds: 86399.9") << 86399.9 << 0 << 23 << 59 << 59.0;
+    // No wrap: a value past the day is no time of the next day (the windows
+    // show it as missing), and the day's leap second reads 23:59:60.
+    QTest::newRow("seconds: past the day") << 86400.0 + 7322.0 << 0 << 26 << 2 << 2.0;
+    QTest::newRow("seconds: leap second") << 86400.0 << 0 << 23 << 59 << 60.0;
+    QTest::newRow("seconds: leap second, rounded") << 86400.5 << 0 << 23 << 59 << 60.0;
+    QTest::newRow("seconds: after the leap second") << 86401.0 << 0 << 24 << 0 << 1.0;
     QTest::newRow("hhmmss") << 123456.78 << 1 << 12 << 34 << 56.78;
     QTest::newRow("hhmmss: midnight") << 0.0 << 1 << 0 << 0 << 0.0;
     QTest::newRow("hhmmss: last second") << 235959.99 << 1 << 23 << 59 << 59.99;

@@ -450,6 +450,10 @@ void TestNmeaParser::records_data()
     QTest::newRow("GSV five blocks")
         << nmeaSentence("GPGSV,1,1,05,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20")
         << "GSV GP 1/1 view=5 [1 2 3 4|5 6 7 8|9 10 11 12|13 14 15 16] signal=0 mode=1";
+    // A satellite field that is no whole number of its kind is a field not sent.
+    QTest::newRow("GSV fields no number of their kind")
+        << nmeaSentence("GPGSV,1,1,03,05,nan,inf,65581,07,1.5,+30, 38 ,nan,45,2147483648,-5")
+        << "GSV GP 1/1 view=3 [5 - - -|7 - 30 38|- 45 - -5|- - - -] signal=0 mode=1";
     // Too short to hold a signal id: the message count is not read as one.
     QTest::newRow("GSV short") << tagged(
         "GPGSV,1") << "GSV GP 0/1 view=0 [- - - -|- - - -|- - - -|- - - -] signal=0 mode=2";

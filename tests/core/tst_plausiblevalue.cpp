@@ -31,6 +31,7 @@ private slots:
     void timesOfDay();
     void dates_data();
     void dates();
+    void centuryLeapYears();
 };
 
 void TestPlausibleValue::quantityRanges_data()
@@ -123,9 +124,19 @@ void TestPlausibleValue::timesOfDay_data()
     QTest::newRow("seconds of day") << Time(43503.0, Time::SECONDS_OF_DAY) << true;
     QTest::newRow("25 hours") << Time(250000.0, Time::SECONDS_OF_DAY) << false;
     QTest::newRow("minute 75") << Time(127500.0, Time::HHMMSS) << false;
+    QTest::newRow("minute 60") << Time(126000.0, Time::HHMMSS) << false;
     QTest::newRow("second 90") << Time(120590.0, Time::HHMMSS) << false;
     QTest::newRow("NaN") << Time(kNaN, Time::HHMMSS) << false;
     QTest::newRow("-1e18 seconds of day") << Time(-1e18, Time::SECONDS_OF_DAY) << false;
+    // Seconds of day lie in [0, 86401): the last second of a day may be a leap second.
+    QTest::newRow("86399.9 s") << Time(86399.9, Time::SECONDS_OF_DAY) << true;
+    QTest::newRow("86400 s, leap second") << Time(86400.0, Time::SECONDS_OF_DAY) << true;
+    QTest::newRow("86400.5 s, leap second") << Time(86400.5, Time::SECONDS_OF_DAY) << true;
+    QTest::newRow("86401 s") << Time(86401.0, Time::SECONDS_OF_DAY) << false;
+    QTest::newRow("90000 s") << Time(90000.0, Time::SECONDS_OF_DAY) << false;
+    QTest::newRow("100000 s") << Time(100000.0, Time::SECONDS_OF_DAY) << false;
+    QTest::newRow("239999 s") << Time(239999.0, Time::SECONDS_OF_DAY) << false;
+    QTest::newRow("-0.3 s") << Time(-0.3, Time::SECONDS_OF_DAY) << false;
 }
 
 void TestPlausibleValue::timesOfDay()
@@ -146,6 +157,19 @@ void TestPlausibleValue::dates_data()
     QTest::newRow("day 0") << 324 << false;
     QTest::newRow("day 32") << 320124 << false;
     QTest::newRow("negative") << -50324 << false;
+    // The day must be one its month has.
+    QTest::newRow("31 January") << 310124 << true;
+    QTest::newRow("31 February") << 310226 << false;
+    QTest::newRow("30 February") << 300224 << false;
+    QTest::newRow("29 February 24, leap year") << 290224 << true;
+    QTest::newRow("29 February 25") << 290225 << false;
+    QTest::newRow("29 February 00, leap year") << 290200 << true;
+    QTest::newRow("28 February 25") << 280225 << true;
+    QTest::newRow("30 April") << 300424 << true;
+    QTest::newRow("31 April") << 310424 << false;
+    QTest::newRow("31 June") << 310624 << false;
+    QTest::newRow("31 September") << 310924 << false;
+    QTest::newRow("31 November") << 311124 << false;
 }
 
 void TestPlausibleValue::dates()
@@ -155,6 +179,16 @@ void TestPlausibleValue::dates()
     QCOMPARE(Plausible::isCurrentDdmmyy(NavDataValue<int>(ddmmyy)), current);
     QCOMPARE(Plausible::isCurrent(Date(ddmmyy / 10000, (ddmmyy / 100) % 100, 2000 + ddmmyy % 100)),
              current && ddmmyy > 0);
+}
+
+// Full years as the binary records carry them: a century is a leap year only
+// when it divides by 400.
+void TestPlausibleValue::centuryLeapYears()
+{
+    QVERIFY(!Plausible::isCurrent(Date(29, 2, 1900)));
+    QVERIFY(Plausible::isCurrent(Date(29, 2, 2000)));
+    QVERIFY(!Plausible::isCurrent(Date(29, 2, 2100)));
+    QVERIFY(Plausible::isCurrent(Date(29, 2, 2096)));
 }
 
 QTEST_GUILESS_MAIN(TestPlausibleValue)

@@ -49,6 +49,12 @@ QByteArray fullSolution(double latitude, double altitude, double speed, double c
         .f32(hdop).u16(2024).u8(3).u8(9);
 }
 
+// Time and date (id 16), both present (status 3).
+QByteArray timeAndDate(double seconds, int day = 5, int month = 3, int year = 2024)
+{
+    return PayloadBuilder().u32(0).u16(quint16(year)).u8(quint8(month)).u8(quint8(day)).f64(seconds).u8(3);
+}
+
 // Solution attributes (id 21) with the three DOPs and status 4.
 QByteArray solutionAttributes(float vdop, float hdop, float pdop)
 {
@@ -111,6 +117,8 @@ private slots:
     void impossibleNmeaNumbersShownAsMissing();
     void impossibleBinaryNumbersShownAsMissing_data();
     void impossibleBinaryNumbersShownAsMissing();
+    void timesAndDatesThroughTheLinks_data();
+    void timesAndDatesThroughTheLinks();
     void cutFullSolutionShowsOnlyWhatItHolds_data();
     void cutFullSolutionShowsOnlyWhatItHolds();
     void russianCatalogue();
@@ -150,7 +158,8 @@ void TestBaseInfoWidget::clock_data()
     QTest::newRow("59.4 s") << 120559.4 << int(Time::HHMMSS) << "12:05:59";
     QTest::newRow("59.96 s carries") << 120559.96 << int(Time::HHMMSS) << "12:06:00";
     QTest::newRow("carry into the hour") << 125959.96 << int(Time::HHMMSS) << "13:00:00";
-    QTest::newRow("carry past midnight") << 235959.96 << int(Time::HHMMSS) << "00:00:00";
+    // The next day's 00:00:00 would stand beside this day's date.
+    QTest::newRow("no carry into the next day") << 235959.96 << int(Time::HHMMSS) << "23:59:59";
     QTest::newRow("9.96 s") << 120509.96 << int(Time::HHMMSS) << "12:05:10";
     QTest::newRow("midnight") << 0.0 << int(Time::HHMMSS) << "00:00:00";
     QTest::newRow("seconds of day") << 43503.0 << int(Time::SECONDS_OF_DAY) << "12:05:03";
@@ -623,6 +632,95 @@ void TestBaseInfoWidget::impossibleBinaryNumbersShownAsMissing()
         QCOMPARE(text(qPrintable(missing.at(i))), before.at(i));
     for (const QString& name : current)
         QVERIFY2(style(qPrintable(name)) == kBlack, qPrintable(name));
+}
+
+void TestBaseInfoWidget::timesAndDatesThroughTheLinks_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QByteArray>("sent"); // after a report of 12:05:03 on 05.03.24
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("shown"); // in black; empty: missing, the last text grey
+    const int binary = INTERFACE_BINARY;
+    const int nmea = INTERFACE_NMEA;
+    const QString missing;
+    const auto rmc = [](const char* time, const char* date) {
+        return nmeaSentence(QStringLiteral("GPRMC,%1,A,5321.5000,N,11330.0000,W,0.0,0.0,%2,,,A").arg(time, date));
+    };
+    const auto gga = [](const char* time) {
+        return nmeaSentence(QStringLiteral("GPGGA,%1,5321.5000,N,11330.0000,W,1,08,0.9,700.0,M,0.0,M,,").arg(time));
+    };
+    const QByteArray full = fullSolution(55.75, 150.0, 10.0, 270.125, 0.8f);
+    const auto fullWithDate = [&full](int year, int month, int day) {
+        return full.left(68) + PayloadBuilder().u16(quint16(year)).u8(quint8(month)).u8(quint8(day)).data();
+    };
+
+    // Seconds of day lie in [0, 86401): past the day is no time of the next.
+    QTest::newRow("time and date, 90000 s") << binary << navigationFrame(16, timeAndDate(90000.0)) << "editUTC" << missing;
+    QTest::newRow("time and date, 239999 s") << binary << navigationFrame(16, timeAndDate(239999.0)) << "editUTC"
+                                             << missing;
+    QTest::newRow("full solution, 100000 s")
+        << binary << navigationFrame(24, fullSolution(55.75, 150.0, 10.0, 270.125, 0.8f, 100000.0)) << "editUTC"
+        << missing;
+    QTest::newRow("time and date, leap second 86400.5 s")
+        << binary << navigationFrame(16, timeAndDate(86400.5)) << "editUTC" << "23:59:60";
+    QTest::newRow("full solution, leap second 86400 s")
+        << binary << navigationFrame(24, fullSolution(55.75, 150.0, 10.0, 270.125, 0.8f, 86400.0)) << "editUTC"
+        << "23:59:60";
+    QTest::newRow("time and date, 86399.4 s") << binary << navigationFrame(16, timeAndDate(86399.4)) << "editUTC"
+                                              << "23:59:59";
+    // Rounding never carries into the next day beside this day's date.
+    QTest::newRow("time and date, 86399.9 s") << binary << navigationFrame(16, timeAndDate(86399.9)) << "editUTC"
+                                              << "23:59:59";
+    QTest::newRow("GGA 235959.95") << nmea << gga("235959.95") << "editUTC" << "23:59:59";
+    // A day the month does not have.
+    QTest::newRow("time and date, 31 February 2026")
+        << binary << navigationFrame(16, timeAndDate(43504.0, 31, 2, 2026)) << "editDate" << missing;
+    QTest::newRow("time and date, 29 February 2025")
+        << binary << navigationFrame(16, timeAndDate(43504.0, 29, 2, 2025)) << "editDate" << missing;
+    QTest::newRow("time and date, 29 February 2024")
+        << binary << navigationFrame(16, timeAndDate(43504.0, 29, 2, 2024)) << "editDate" << "29.02.24";
+    QTest::newRow("full solution, 31 April 2024")
+        << binary << navigationFrame(24, fullWithDate(2024, 4, 31)) << "editDate" << missing;
+    QTest::newRow("RMC 310226") << nmea << rmc("120504", "310226") << "editDate" << missing;
+    QTest::newRow("RMC 321326") << nmea << rmc("120504", "321326") << "editDate" << missing;
+    QTest::newRow("RMC 290224") << nmea << rmc("120504", "290224") << "editDate" << "29.02.24";
+    // hhmmss: minute 60 is no minute; second 60 is the leap second.
+    QTest::newRow("GGA 126000") << nmea << gga("126000") << "editUTC" << missing;
+    QTest::newRow("GGA 235960") << nmea << gga("235960") << "editUTC" << "23:59:60";
+}
+
+// Times and dates no clock or calendar has, through the real links: the
+// field keeps its last text, grey; their valid neighbours are shown.
+void TestBaseInfoWidget::timesAndDatesThroughTheLinks()
+{
+    QFETCH(int, mode);
+    QFETCH(QByteArray, sent);
+    QFETCH(QString, field);
+    QFETCH(QString, shown);
+
+    ReceiverLoopback loopback(static_cast<INTERFACE_MODE>(mode));
+    QVERIFY(loopback.connectLink());
+    widget->setController(&loopback.controller);
+    if (mode == INTERFACE_BINARY)
+        loopback.receiver.sendNavigationFrame(16, timeAndDate(43503.0));
+    else
+        loopback.receiver.sendNmeaText(
+            nmeaSentence("GPRMC,120503,A,5321.5000,N,11330.0000,W,0.0,0.0,050324,,,A"));
+    QVERIFY(waitUntil([&] {
+        return text("editUTC") == QStringLiteral("12:05:03") && text("editDate") == QStringLiteral("05.03.24");
+    }));
+    QVERIFY(waitForStyle({"editUTC", "editDate"}, kBlack));
+    const QByteArray name = field.toLatin1();
+    const QString before = text(name);
+
+    loopback.receiver.sendBytes(sent);
+    if (shown.isEmpty()) {
+        QVERIFY(waitForStyle({field}, kGray));
+        QCOMPARE(text(name), before);
+    } else {
+        QVERIFY2(waitUntil([&] { return text(name) == shown; }), qPrintable(text(name)));
+        QCOMPARE(style(name), kBlack);
+    }
 }
 
 void TestBaseInfoWidget::cutFullSolutionShowsOnlyWhatItHolds_data()

@@ -107,6 +107,8 @@ private slots:
     void unknownValuesAsDash();
     void impossibleValuesAsDash_data();
     void impossibleValuesAsDash();
+    void gsvFieldsThroughTheLink_data();
+    void gsvFieldsThroughTheLink();
     void systemsWithoutTable_data();
     void systemsWithoutTable();
     void deleteInfoEmptiesAll();
@@ -216,6 +218,41 @@ void TestSatelliteTablesWidget::impossibleValuesAsDash()
     QFETCH(QStringList, cells);
     widget->setSatellites(NAV_SYS_GPS, {satellite(5, quint16(snr1), 0xFFFF, quint16(elevation), azimuth)});
     QCOMPARE((QStringList{cell(NAV_SYS_GPS, 0, 2), cell(NAV_SYS_GPS, 0, 3), cell(NAV_SYS_GPS, 0, 4)}), cells);
+}
+
+void TestSatelliteTablesWidget::gsvFieldsThroughTheLink_data()
+{
+    QTest::addColumn<QString>("block"); // satellite 5: number, elevation, azimuth, C/No
+    QTest::addColumn<QStringList>("cells"); // C/No, elevation, azimuth
+    for (const char* garbled : {"nan", "inf", "65581"}) {
+        QTest::addRow("C/No %s", garbled) << QStringLiteral("5,45,120,%1").arg(garbled)
+                                          << QStringList{"-/-", "45", "120"};
+        QTest::addRow("elevation %s", garbled) << QStringLiteral("5,%1,120,40").arg(garbled)
+                                               << QStringList{"40/-", "-", "120"};
+        QTest::addRow("azimuth %s", garbled) << QStringLiteral("5,45,%1,40").arg(garbled)
+                                             << QStringList{"40/-", "45", "-"};
+    }
+    QTest::newRow("elevation 90, azimuth 359, C/No 99") << QStringLiteral("5,90,359,99")
+                                                        << QStringList{"99/-", "90", "359"};
+    QTest::newRow("elevation 0, azimuth 0, C/No 0") << QStringLiteral("5,00,000,00")
+                                                    << QStringList{"0/-", "0", "0"};
+}
+
+// GSV fields that are not numbers, or beyond their field, through the real
+// NMEA link: shown as a field not sent, never as a current 0.
+void TestSatelliteTablesWidget::gsvFieldsThroughTheLink()
+{
+    QFETCH(QString, block);
+    QFETCH(QStringList, cells);
+    ChartWindowRig rig(INTERFACE_NMEA);
+    QVERIFY(rig.connect());
+    widget->setController(rig.controller());
+    QVERIFY(rig.sendSentence(QStringLiteral("GPGSV,1,1,02,%1,07,30,200,38").arg(block)));
+    QVERIFY(updatesShown(widget));
+    QCOMPARE(column(NAV_SYS_GPS, 1), (QStringList{"5", "7"}));
+    QCOMPARE((QStringList{cell(NAV_SYS_GPS, 0, 2), cell(NAV_SYS_GPS, 0, 3), cell(NAV_SYS_GPS, 0, 4)}), cells);
+    QCOMPARE((QStringList{cell(NAV_SYS_GPS, 1, 2), cell(NAV_SYS_GPS, 1, 3), cell(NAV_SYS_GPS, 1, 4)}),
+             (QStringList{"38/-", "30", "200"}));
 }
 
 void TestSatelliteTablesWidget::followingReportUpdatesInPlace()

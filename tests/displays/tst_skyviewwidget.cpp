@@ -3,6 +3,7 @@
 #include "charts/skyview.h"
 #include "charts/snrview.h"
 #include "chartwindowrig.h"
+#include "support/payloadbuilder.h"
 
 #include <QtTest>
 
@@ -43,6 +44,8 @@ private slots:
     void recordedLogs();
     void satelliteOverheadAtTheCentre();
     void markerSatellitesOnlyInCNo();
+    void positionsThroughTheLinks_data();
+    void positionsThroughTheLinks();
     void severalSystemKeysChangeNoCNoChart_data();
     void severalSystemKeysChangeNoCNoChart();
     void secondControllerResetsLegends();
@@ -191,6 +194,52 @@ void TestSkyViewWidget::markerSatellitesOnlyInCNo()
     // The used sets reach the chart straight from the handler.
     emit rig->handler()->setUsedSatellites(NAV_SYS_GALILEO, QSet<int>{3});
     QCOMPARE(sky()->usedSatelliteLists().value(NAV_SYS_GALILEO), QSet<int>{3});
+}
+
+void TestSkyViewWidget::positionsThroughTheLinks_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QByteArray>("sent"); // GPS satellites 5 and 7, 7 at elevation 30 and azimuth 200
+    QTest::addColumn<bool>("drawn");      // satellite 5
+    const auto gsv = [](const QString& block) {
+        return nmeaSentence(QStringLiteral("GPGSV,1,1,02,%1,07,30,200,38").arg(block));
+    };
+    for (const char* garbled : {"nan", "inf", "65581"}) {
+        QTest::addRow("NMEA elevation %s", garbled)
+            << int(INTERFACE_NMEA) << gsv(QStringLiteral("5,%1,120,40").arg(garbled)) << false;
+        QTest::addRow("NMEA azimuth %s", garbled)
+            << int(INTERFACE_NMEA) << gsv(QStringLiteral("5,45,%1,40").arg(garbled)) << false;
+    }
+    QTest::newRow("NMEA elevation 90, azimuth 359") << int(INTERFACE_NMEA) << gsv("5,90,359,99") << true;
+    QTest::newRow("NMEA elevation 0, azimuth 0") << int(INTERFACE_NMEA) << gsv("5,00,000,40") << true;
+    // Binary entries: system, number, azimuth (16 bits), elevation, two C/No, used.
+    const auto full = [](int azimuth, int elevation) {
+        return navigationFrame(23, PayloadBuilder()
+                                       .u8(0).u8(5).u16(quint16(azimuth)).u8(quint8(elevation)).u8(40).u8(0).u8(1)
+                                       .u8(0).u8(7).u16(200).u8(30).u8(38).u8(0).u8(1));
+    };
+    QTest::newRow("binary elevation 200") << int(INTERFACE_BINARY) << full(120, 200) << false;
+    QTest::newRow("binary azimuth 400") << int(INTERFACE_BINARY) << full(400, 45) << false;
+    QTest::newRow("binary azimuth 65535") << int(INTERFACE_BINARY) << full(65535, 45) << false;
+    QTest::newRow("binary elevation 90, azimuth 359") << int(INTERFACE_BINARY) << full(359, 90) << true;
+}
+
+// Positions no satellite has, through the real links, are not drawn: not
+// off the sky, nor on the north horizon as a 0.
+void TestSkyViewWidget::positionsThroughTheLinks()
+{
+    QFETCH(int, mode);
+    QFETCH(QByteArray, sent);
+    QFETCH(bool, drawn);
+    ChartWindowRig link(static_cast<INTERFACE_MODE>(mode));
+    QVERIFY(link.connect());
+    SkyViewWidget window;
+    window.setController(link.controller());
+    QSignalSpy lists(link.handler(), &SentenceHandler::setSatellites);
+    link.receiver().sendBytes(sent);
+    QVERIFY(lists.wait(5000) || lists.count() > 0);
+    const SkyView* chart = window.findChild<SkyView*>("skyView");
+    QCOMPARE(ids(chart->satelliteLists().value(NAV_SYS_GPS)), drawn ? (QList<quint16>{5, 7}) : QList<quint16>{7});
 }
 
 void TestSkyViewWidget::severalSystemKeysChangeNoCNoChart_data()

@@ -6,6 +6,7 @@
 #include "settings/solutionparameterswidget.h"
 #include "settingsrig.h"
 #include "support/modalboxanswerer.h"
+#include "support/typedseparators.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -336,6 +337,19 @@ void TestConfigurationPages::typedNumberOutOfRangeIsRefused_data()
     QTest::newRow("longitude 181") << 3 << "editBestPosLon" << "181" << "Longitude, °";
     QTest::newRow("PPS calibration beyond 32 bits") << 4 << "editCalibration" << "3000000000"
                                                     << "Calibration value";
+    // A separator the field cannot take reaches it and the check, as typed:
+    // "1,5" in the PDOP limit is not sent as 15.
+    const NamedField wholes[] = {{"editPDOPLimit", "PDOP limit"}, {"editMinSatElevation", "Min Sat Elevation"},
+                                 {"editMinSatSNR", "Min Sat SNR"},  {"editARF", "ARF"},
+                                 {"editAGE", "AGE, s"},             {"editRefBaseLineLength", "Base line, cm"}};
+    for (const NamedField& whole : wholes)
+        for (const char* text : kSeparatorTexts)
+            QTest::addRow("%s %s", whole.named, text)
+                << 2 << QString::fromLatin1(whole.field) << QString::fromLatin1(text) << QString::fromLatin1(whole.named);
+    QTest::newRow("latitude 0,5") << 3 << "editBestPosLat" << "0,5" << "Latitude, °";
+    QTest::newRow("altitude 1,000.5") << 3 << "editBestPosAlt" << "1,000.5" << "Altitude, m";
+    QTest::newRow("GLO L1 slope -1,000") << 3 << "editGloL1Slope" << "-1,000" << "GLO L1 slope, ns";
+    QTest::newRow("PPS calibration -1,5") << 4 << "editCalibration" << "-1,5" << "Calibration value";
 }
 
 void TestConfigurationPages::typedNumberOutOfRangeIsRefused()

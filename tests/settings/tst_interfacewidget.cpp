@@ -3,6 +3,7 @@
 #include "settingsrig.h"
 #include "support/modalboxanswerer.h"
 #include "support/ptypair.h"
+#include "support/typedseparators.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -492,6 +493,11 @@ void TestInterfaceWidget::typedNumbers_data()
     QTest::newRow("UART2 0") << "comBoxUart2" << "0" << false;
     QTest::newRow("UART2 99999999999") << "comBoxUart2" << "99999999999" << false;
     QTest::newRow("UART2 230400") << "comBoxUart2" << "230400" << true;
+    // Separators reach the field and the check: "1,000" is not sent as 1000.
+    for (const char* text : kSeparatorTexts) {
+        QTest::addRow("delay %s", text) << "editTransportDelay" << text << false;
+        QTest::addRow("UART2 %s", text) << "comBoxUart2" << text << false;
+    }
 }
 
 void TestInterfaceWidget::typedNumbers()

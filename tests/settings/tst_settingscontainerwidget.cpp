@@ -32,6 +32,8 @@ private slots:
     void everyPageButtonIsEnabled();
     void sameButtonRecreatesThePage();
     void pageSwitchDropsQueuedReadsOnly();
+    void promptReceiverCostsNothing_data();
+    void promptReceiverCostsNothing();
     void closeDuringSaveSequenceWaitsForTheLastStep();
     void withoutControllerNothingIsSent();
     void russianTexts();
@@ -169,6 +171,77 @@ void TestSettingsContainerWidget::pageSwitchDropsQueuedReadsOnly()
     QVERIFY(rig->waitForFrame(3, 65));
     QVERIFY(rig->barrier());
     QCOMPARE(rig->keysOfType(3), (QList<Key>{{3, 2}, {3, 65}, {3, 1}}));
+}
+
+void TestSettingsContainerWidget::promptReceiverCostsNothing_data()
+{
+    // Whether Save sends anything when the user changed nothing and every
+    // value read is zero (some pages send only what changed, or hold zero as
+    // no choice).
+    QTest::addColumn<QString>("buttonName");
+    QTest::addColumn<bool>("saves");
+    QTest::newRow("Interface") << "radBtnInterface" << false;
+    QTest::newRow("DataSet") << "radBtnDataSet" << true;
+    QTest::newRow("Solution") << "radBtnSolutionParameters" << true;
+    QTest::newRow("PPS") << "radBtnPPS" << true;
+    QTest::newRow("Calendar") << "radBtnCalendarSettings" << true;
+    QTest::newRow("Raw data") << "radBtnRawData" << false;
+    QTest::newRow("Navigation systems") << "radBtnNavigationSystems" << true;
+    QTest::newRow("PPP") << "radBtnPPPControls" << false;
+    QTest::newRow("Atmosphere") << "radBtnAtmosphericCorr" << true;
+    QTest::newRow("Raw data #2") << "radBtnRawDataPersonal" << false;
+    QTest::newRow("Constellations #1") << "radBtnConstellationControl_1" << false;
+    QTest::newRow("Constellations #2") << "radBtnConstellationControl_2" << false;
+}
+
+// A receiver that answers every command at once: the page's reads and its
+// Save go out once each, and the engine never owes a reply, so it never
+// waits a quiet time or reads ahead of a change.
+void TestSettingsContainerWidget::promptReceiverCostsNothing()
+{
+    QFETCH(QString, buttonName);
+    QFETCH(bool, saves);
+    // Every get answered with data long enough for any layout (zeros), every
+    // set acknowledged.
+    for (const MsgType type : {MSG_CONFIGURATION, MSG_RAW_DATA, MSG_CONSTELLATION, MSG_PPP})
+        for (int sub = 2; sub < 128; ++sub)
+            if (!(type == MSG_CONFIGURATION && sub == 66))
+                rig->receiver.setValue(type, quint8(sub), QByteArray(64, '\0'));
+    int owedAtSomeFrame = 0;
+    connect(&rig->receiver, &FakeReceiver::frameReceived, this,
+            [&] { owedAtSomeFrame += rig->engine()->lateRepliesPending(); });
+    ModalBoxAnswerer boxes(QMessageBox::Ok);
+    openWindow();
+    QVERIFY(rig->waitForFrame(3, 2));
+    QVERIFY(rig->barrier());
+    rig->receiver.clearReceivedFrames();
+    // Within the page's reads and within its Save, no frame goes twice in a
+    // row (the barriers' link checks left out).
+    const auto noneTwiceInARow = [this]() -> QString {
+        QVector<FakeReceiver::Frame> frames;
+        for (const auto& frame : rig->receiver.receivedFrames())
+            if (!(frame.type == MSG_CONFIGURATION && frame.subId == 1))
+                frames.append(frame);
+        for (int i = 1; i < frames.size(); ++i)
+            if (frames.at(i).bytes == frames.at(i - 1).bytes)
+                return QStringLiteral("(%1,%2) sent twice in a row").arg(frames.at(i).type).arg(frames.at(i).subId);
+        return frames.isEmpty() ? QStringLiteral("nothing sent") : QString();
+    };
+    QTest::mouseClick(button(buttonName.toLatin1().constData()), Qt::LeftButton);
+    QVERIFY(rig->barrier());
+    QString fault = noneTwiceInARow();
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    rig->receiver.clearReceivedFrames();
+    auto* save = window->currentPage()->findChild<QPushButton*>(QStringLiteral("btnSave"));
+    QVERIFY(save);
+    QTest::mouseClick(save, Qt::LeftButton);
+    QVERIFY(rig->barrier());
+    if (saves) {
+        fault = noneTwiceInARow();
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+    QCOMPARE(owedAtSomeFrame, 0);
+    QCOMPARE(rig->engine()->lateRepliesPending(), 0);
 }
 
 void TestSettingsContainerWidget::closeDuringSaveSequenceWaitsForTheLastStep()

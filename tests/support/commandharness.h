@@ -33,8 +33,13 @@ class FrameRecorder : public iReader
     Q_OBJECT
 public:
     using iReader::iReader;
-    bool isOpen() override { return true; }
+    bool isOpen() override { return open; }
     void clear() override {}
+    void readPending() override
+    {
+        if (onReadPending)
+            onReadPending();
+    }
     void start() override {}
     void stop() override {}
     void sendData(QByteArray in_data) override
@@ -46,4 +51,7 @@ public:
 
     QVector<QByteArray> frames;
     std::function<void(const QByteArray&)> onSend;
+    // What the link has received but not yet passed on.
+    std::function<void()> onReadPending;
+    bool open = true;
 };

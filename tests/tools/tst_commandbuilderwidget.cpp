@@ -2,6 +2,7 @@
 #include "toolrig.h"
 
 #include "support/modalboxanswerer.h"
+#include "support/typedseparators.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -76,6 +77,8 @@ private slots:
     void specialFilesReturnAtOnce();
     void sendDuringAReadLeavesItsReply();
     void blankFieldsAreMarked();
+    void typedSeparatorIsRefused_data();
+    void typedSeparatorIsRefused();
     void clearEmptiesEverything();
 
 private:
@@ -328,6 +331,46 @@ void TestCommandBuilderWidget::blankFieldsAreMarked()
     QVERIFY(label->styleSheet().contains(QLatin1String("rgba(0, 0, 0, 0)")));
     QTest::qWait(100);
     QCOMPARE(rig->receiver.receivedFrames().size(), 0);
+}
+
+void TestCommandBuilderWidget::typedSeparatorIsRefused_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("named");
+    addSeparatorRows({{"editType", "Type"},
+                      {"editId", "ID"},
+                      {"editByte0", "byte 0"},
+                      {"editByte1", "byte 1"},
+                      {"editByte2", "byte 2"},
+                      {"editByte3", "byte 3"}});
+    // The box shows the text it refuses, which the user typed into one field.
+}
+
+// A separator typed into a byte field reaches it and the check, which shows
+// the refused text: "1,5" is not sent as the byte 0x15.
+void TestCommandBuilderWidget::typedSeparatorIsRefused()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, named);
+    ModalBoxAnswerer boxes(QMessageBox::Ok);
+    for (const char* other : {"editType", "editId", "editByte0"})
+        if (field != QLatin1String(other))
+            type(other, "3");
+    auto* edit = child<QLineEdit>(qPrintable(field));
+    edit->setFocus();
+    QTest::keyClicks(edit, text);
+    QVERIFY2(edit->text().contains(QLatin1Char(',')), qPrintable(edit->text()));
+    QCOMPARE(child<QLineEdit>("lineEditFullMessage")->text(), QString());
+    QTest::mouseClick(child<QPushButton>("btnSend"), Qt::LeftButton);
+    QVERIFY(boxes.waitForBoxes(1));
+    QVERIFY2(boxes.texts().at(0) == QStringLiteral("Value \"%1\" is incorrect.").arg(edit->text()),
+             qPrintable(named + QLatin1String(": ") + boxes.texts().at(0)));
+    // Whatever Send queued has gone out before this read.
+    rig->engine()->requestLinkCheck();
+    QVERIFY(rig->waitForFrame(MSG_CONFIGURATION, 1));
+    QCOMPARE(rig->receiver.receivedFrames().size(), 1);
 }
 
 void TestCommandBuilderWidget::clearEmptiesEverything()

@@ -2,6 +2,7 @@
 #include "toolrig.h"
 
 #include "support/modalboxanswerer.h"
+#include "support/typedseparators.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,6 +34,8 @@ private slots:
     void saveWritesOnlyWhatChanged();
     void byteOutOfRangeIsRefused_data();
     void byteOutOfRangeIsRefused();
+    void typedSeparatorIsRefused_data();
+    void typedSeparatorIsRefused();
     void failedMaskReadClearsTheBoxes();
     void failedWriteIsReadAgain();
     void closedWindowIsDeleted();
@@ -175,6 +178,39 @@ void TestDbgByte::byteOutOfRangeIsRefused()
     QCOMPARE(boxes.texts().at(0),
              QStringLiteral("Mode 0: \"%1\" is not a number from 0 to 255.").arg(text));
     QTest::qWait(100);
+    QCOMPARE(setFrames(), 0);
+}
+
+void TestDbgByte::typedSeparatorIsRefused_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("text");
+    for (int mode = 0; mode < 4; ++mode)
+        for (const char* text : kSeparatorTexts)
+            QTest::addRow("mode %d %s", mode, text) << mode << QString::fromLatin1(text);
+}
+
+// The separator reaches the field as typed and the check refuses it, naming
+// the field: "1,5" is not written as 15.
+void TestDbgByte::typedSeparatorIsRefused()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, text);
+    ModalBoxAnswerer boxes(QMessageBox::Ok);
+    open();
+    auto* edit = child<QLineEdit>(qPrintable(QStringLiteral("editData%1").arg(mode)));
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+    QCOMPARE(edit->text(), text);
+    QTest::mouseClick(child<QPushButton>("btnSave"), Qt::LeftButton);
+    QVERIFY(boxes.waitForBoxes(1));
+    QCOMPARE(boxes.texts().at(0),
+             QStringLiteral("Mode %1: \"%2\" is not a number from 0 to 255.").arg(mode).arg(text));
+    // Whatever Save queued has gone out before this read.
+    rig->engine()->requestLinkCheck();
+    QVERIFY(rig->waitForFrame(MSG_CONFIGURATION, 1));
     QCOMPARE(setFrames(), 0);
 }
 

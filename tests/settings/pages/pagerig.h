@@ -5,9 +5,11 @@
 #include "core/parserproxy.h"
 #include "core/readerproxy.h"
 #include "support/fakereceiver.h"
+#include "support/modalboxanswerer.h"
 #include "support/waituntil.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVector>
 #include <QtTest>
@@ -115,6 +117,32 @@ protected:
     {
         bindAndRead();
         rig->receiver.clearReceivedFrames();
+    }
+    // Presses Save on a page holding a text it must refuse: the receiver gets
+    // nothing, and one box names the field and the text.
+    void checkSaveRefused(const QString& text, const QString& named)
+    {
+        ModalBoxAnswerer boxes(QMessageBox::Ok);
+        clickSave();
+        QVERIFY(boxes.waitForBoxes(1));
+        QVERIFY(rig->settle());
+        QCOMPARE(rig->receiver.receivedFrames().size(), 1); // the marker alone
+        QVERIFY2(boxes.texts().first().contains(named), qPrintable(boxes.texts().first()));
+        QVERIFY(boxes.texts().first().contains(text));
+    }
+    // Types the text into the field key by key: it stays as typed, and Save refuses it.
+    void checkTypedTextRefused(const QString& field, const QString& text, const QString& named)
+    {
+        open();
+        auto* edit = child<QLineEdit>(field.toLatin1().constData());
+        QVERIFY2(edit, qPrintable(field));
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+        QCOMPARE(edit->text(), text);
+        checkSaveRefused(text, named);
+        QCOMPARE(edit->text(), text);
     }
 
     std::unique_ptr<PageRig> rig;

@@ -162,15 +162,9 @@ void TestAtmosphericCorrectionsWidget::refusedInput()
     QFETCH(QString, text);
     QFETCH(QString, named);
     open();
-    ModalBoxAnswerer boxes(QMessageBox::Ok);
     child<QComboBox>("comBox_TropoCorr")->setCurrentIndex(0); // a change that would go out
     child<QLineEdit>(field.toLatin1().constData())->setText(text);
-    clickSave();
-    QVERIFY(boxes.waitForBoxes(1));
-    QVERIFY(rig->settle());
-    QCOMPARE(rig->receiver.receivedFrames().size(), 1); // the marker alone
-    QVERIFY2(boxes.texts().first().contains(named), qPrintable(boxes.texts().first()));
-    QVERIFY(boxes.texts().first().contains(text));
+    checkSaveRefused(text, named);
 }
 
 // A comma typed for a decimal point is no thousands separator: the field is
@@ -191,21 +185,7 @@ void TestAtmosphericCorrectionsWidget::typedGroupSeparatorIsRefused()
     QFETCH(QString, field);
     QFETCH(QString, text);
     QFETCH(QString, named);
-    open();
-    ModalBoxAnswerer boxes(QMessageBox::Ok);
-    auto* edit = child<QLineEdit>(field.toLatin1().constData());
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-    QCOMPARE(edit->text(), text);
-    clickSave();
-    QVERIFY(boxes.waitForBoxes(1));
-    QVERIFY(rig->settle());
-    QCOMPARE(rig->receiver.receivedFrames().size(), 1); // the marker alone
-    QVERIFY2(boxes.texts().first().contains(named), qPrintable(boxes.texts().first()));
-    QVERIFY(boxes.texts().first().contains(text));
-    QCOMPARE(edit->text(), text);
+    checkTypedTextRefused(field, text, named);
 }
 
 QTEST_MAIN(TestAtmosphericCorrectionsWidget)

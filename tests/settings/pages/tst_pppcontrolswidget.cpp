@@ -1,6 +1,7 @@
 #include "pagerig.h"
 #include "settings/pages/pppcontrolswidget.h"
 #include "support/modalboxanswerer.h"
+#include "support/typedseparators.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -34,6 +35,8 @@ private slots:
     void changedValueIsSentAlone();
     void refusedInput_data();
     void refusedInput();
+    void typedSeparatorIsRefused_data();
+    void typedSeparatorIsRefused();
     void unknownValuesShowEmptyAndAreNotSent();
     void dynamicsFollowTheirOwnReply();
     void controlSTogglesTheAdvancedFields();
@@ -161,6 +164,26 @@ void TestPPPControlsWidget::refusedInput()
     QVERIFY(rig->settle());
     QCOMPARE(rig->receiver.receivedFrames().size(), 1);
     QVERIFY2(boxes.texts().first().contains(named), qPrintable(boxes.texts().first()));
+}
+
+// A separator typed into a field that cannot take it reaches the field and
+// the check: "1,5" in the C/No mask is not sent as 15, nor "0,5" as 5.
+void TestPPPControlsWidget::typedSeparatorIsRefused_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("named");
+    addSeparatorRows({{"lineEditElevationMask", "Elevation Mask"}, {"lineEditCNoMask", "C/No Mask"}});
+    QTest::newRow("PosAcrEst 0,5") << "lineEditPostAcrEst" << "0,5" << "PosAcrEst";
+    QTest::newRow("MaxObjVel 1,000") << "lineEditMaxObjVel" << "1,000" << "MaxObjVel";
+}
+
+void TestPPPControlsWidget::typedSeparatorIsRefused()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, named);
+    checkTypedTextRefused(field, text, named);
 }
 
 void TestPPPControlsWidget::unknownValuesShowEmptyAndAreNotSent()

@@ -411,8 +411,6 @@ void TestLateReplies::readAskedAgainAfterABusySpellGetsAWholeTimeOut()
         outcomes << QStringLiteral("error %1").arg(error.first().value<RequestKey>().second);
     for (const auto& age : ages)
         outcomes << QStringLiteral("age %1").arg(age.first().toInt());
-    QEXPECT_FAIL("", "a read asked again in the extra time after a busy spell gets that time's "
-                     "250 ms as its time-out", Continue);
     QCOMPARE(outcomes.join(QStringLiteral(", ")), QStringLiteral("error 41, age 30"));
 }
 

@@ -218,6 +218,8 @@ private slots:
     void refusedOrSilentSwitchKeepsTheModeBefore_data();
     void refusedOrSilentSwitchKeepsTheModeBefore();
     void nmeaChosenWhileBinaryIsUnansweredStands();
+    void lateTagReplyIsNoOutcomeOfTheSwitch_data();
+    void lateTagReplyIsNoOutcomeOfTheSwitch();
     void secondSettingsPressWhileSwitchingIsIgnored();
     void pauseStopsDataAndCommands();
     void ctrlPTogglesPause();
@@ -683,6 +685,61 @@ void TestDisplayContainerWidget::nmeaChosenWhileBinaryIsUnansweredStands()
     QLineEdit* latitude = generalInformationField(rig.window, "editLatitude");
     sendGga(rig.receiver, INTERFACE_NMEA);
     QVERIFY(waitUntil([&] { return latitude->styleSheet() == "color: black"; }));
+}
+
+void TestDisplayContainerWidget::lateTagReplyIsNoOutcomeOfTheSwitch_data()
+{
+    QTest::addColumn<bool>("tagHeld");
+    QTest::newRow("tag answered") << true;
+    QTest::newRow("tag refused") << false;
+}
+
+// In NMEA mode the tag request times out, as its reply goes unparsed; the
+// user switches to binary just after, and the reply, 2.5 s late, comes while
+// the switch waits for its answer.
+void TestDisplayContainerWidget::lateTagReplyIsNoOutcomeOfTheSwitch()
+{
+    QFETCH(bool, tagHeld);
+    MonitorRig rig;
+    if (tagHeld)
+        rig.receiver->setValue(MSG_CONFIGURATION, kUserTagRequest, tagPayload("#late"));
+    rig.receiver->setAnswersInOrder(true);
+    rig.receiver->setBehaviour(MSG_CONFIGURATION, kUserTagRequest, Behaviour::Late, 2500, 1);
+    QVERIFY(rig.connectTcp());
+    QSignalSpy failures(rig.engine(), &BinaryConfigurator::requestError);
+    QSignalSpy completions(rig.engine(), &BinaryConfigurator::requestCompleted);
+    ModalBoxAnswerer boxes;
+    rig.openWindow(false, INTERFACE_NMEA);
+    QVERIFY(failures.wait(5000));
+    const auto tagRequest = qMakePair(MSG_CONFIGURATION, kUserTagRequest);
+    QCOMPARE(failures.first().first().value<RequestKey>(), tagRequest);
+
+    QTimer::singleShot(100, rig.window, [&] { action(rig.window, "actionKVXBinary")->trigger(); });
+    const auto count = [](const QSignalSpy& spy, unsigned char subId) {
+        int n = 0;
+        for (const QList<QVariant>& outcome : spy)
+            n += outcome.first().value<QPair<MsgType, unsigned char>>()
+                 == qMakePair(MSG_CONFIGURATION, subId);
+        return n;
+    };
+    // Once the switch is confirmed the tag is asked again; its answer ends it.
+    const auto switchEnded = [&] {
+        return count(failures, kInterfaceModeSet) + count(completions, kInterfaceModeSet) > 0;
+    };
+    QVERIFY(waitUntil(switchEnded, 8000));
+    QCOMPARE(count(failures, kInterfaceModeSet), 0);
+    QCOMPARE(count(completions, kInterfaceModeSet), 1);
+    QCOMPARE(rig.model->interfaceMode(), INTERFACE_BINARY);
+    if (tagHeld)
+        QTRY_VERIFY_WITH_TIMEOUT(rig.window->windowTitle().endsWith("#late"), 5000);
+    else
+        QVERIFY(waitUntil([&] { return count(failures, kUserTagRequest) == 2; }, 5000));
+    const QVector<QPair<int, int>> sent{{3, 68}, {3, 136}, {3, 68}};
+    QCOMPARE(keysOf(rig.receiver->receivedFrames()), sent);
+    QCoreApplication::sendPostedEvents(); // a box would be posted by now
+    QCOMPARE(boxes.count(), 0);
+    QCOMPARE(rig.model->interfaceMode(), INTERFACE_BINARY);
+    QCOMPARE(rig.controller->getParserProxy()->passesReplies(), true);
 }
 
 void TestDisplayContainerWidget::secondSettingsPressWhileSwitchingIsIgnored()

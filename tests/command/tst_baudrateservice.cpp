@@ -14,8 +14,9 @@
 namespace {
 
 // The receiver's end of a serial line: reads the program's frames and answers
-// the open probe (3,0) and the link check (3,1) only while the line runs at
-// the receiver's own rate. Every frame is logged as "type,subId@rate".
+// the open probe (3,0) and the link check (3,1), and the reads it holds a
+// value for, only while the line runs at the receiver's own rate. Every frame
+// is logged as "type,subId@rate".
 class LineReceiver : public QObject
 {
     Q_OBJECT
@@ -28,6 +29,7 @@ public:
 
     // The status answered to (3, subId) at the receiver's rate; -1 for none.
     QHash<int, int> statusBySubId{{0, BMT_COMPLETED}, {1, BMT_COMPLETED}};
+    QHash<int, QByteArray> valueBySubId; // reads answered with data
     QStringList log;
 
 private:
@@ -37,9 +39,13 @@ private:
         const int lineRate = m_pty.slaveBaudRate();
         for (const auto& frame : FakeReceiver::takeFrames(m_buffer)) {
             log << QStringLiteral("%1,%2@%3").arg(frame.type).arg(frame.subId).arg(lineRate);
+            if (lineRate != m_rate || frame.type != MSG_CONFIGURATION)
+                continue;
             const int status = statusBySubId.value(frame.subId, -1);
-            if (lineRate == m_rate && frame.type == MSG_CONFIGURATION && status >= 0)
+            if (status >= 0)
                 m_pty.writeToSlave(FakeReceiver::frame(0, quint8(status), QByteArray()));
+            else if (valueBySubId.contains(frame.subId))
+                m_pty.writeToSlave(FakeReceiver::frame(0, BMT_DATA, valueBySubId.value(frame.subId)));
         }
     }
 
@@ -81,6 +87,8 @@ private slots:
     void tcpLinkGetsOneTryOnItsConnection_data();
     void tcpLinkGetsOneTryOnItsConnection();
     void tcpLinkKeepsItsConnectionOnRateChange();
+    void searchLeavesNoReplyOwed_data();
+    void searchLeavesNoReplyOwed();
 
 private:
     // Waits for the end of the search; the time it took in elapsedMs.
@@ -326,6 +334,65 @@ void TestBaudRateService::tcpLinkKeepsItsConnectionOnRateChange()
     QCOMPARE(connected.count(), 1);
     QVERIFY(link->isOpen());
     QCOMPARE(link->getConnectionMode(), CONNECTION_TCP_SOCKET);
+}
+
+void TestBaudRateService::searchLeavesNoReplyOwed_data()
+{
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("silentProbes");
+    QTest::newRow("receiver at 9600") << 9600 << 4;
+    QTest::newRow("receiver at 19200") << 19200 << 3;
+}
+
+void TestBaudRateService::searchLeavesNoReplyOwed()
+{
+    QFETCH(int, rate);
+    QFETCH(int, silentProbes);
+    line.reset(new LineReceiver(*pty, rate));
+    line->valueBySubId = {{2, QByteArray("\x00\xC2\x01\x00", 4)},
+                          {35, QByteArray(1, 5)},
+                          {41, QByteArray(1, 77)},
+                          {68, QByteArray("#found") + QByteArray(26, '\0')}};
+    line->statusBySubId[163] = BMT_COMPLETED;
+    BinaryConfigurator* engine = controller->getBinaryConfigurator();
+    service->startSearch();
+    QVERIFY(waitForResult(15000));
+    QCOMPARE(texts(*results), QStringList{"true"});
+    QCOMPARE(pty->slaveBaudRate(), rate);
+    QCOMPARE(line->log.count(QStringLiteral("3,0@%1").arg(rate)), 1);
+    QCOMPARE(line->log.size(), silentProbes + 2);
+    // Each probe at a wrong rate went to a link that was then reopened: its
+    // reply can never come.
+    QCOMPARE(engine->lateRepliesPending(), 0);
+
+    line->log.clear();
+    QSignalSpy errors(engine, &BinaryConfigurator::requestError);
+    QSignalSpy completions(engine, &BinaryConfigurator::requestCompleted);
+    QSignalSpy tags(engine, &BinaryConfigurator::userTagChanged);
+    QSignalSpy uartRates(engine, &BinaryConfigurator::uart1BaudRateChanged);
+    QSignalSpy solutionRates(engine, &BinaryConfigurator::solutionRateChanged);
+    QSignalSpy arfs(engine, &BinaryConfigurator::arfChanged);
+    engine->requestUserTag();
+    engine->requestUart1BaudRate();
+    engine->requestSolutionRate();
+    engine->requestArf();
+    engine->setSolutionRate(BinaryConfigurator::RATE_10_HZ);
+    QVERIFY(completions.wait(5000));
+    QCOMPARE(errors.count(), 0);
+    QCOMPARE(tags.count(), 1);
+    QCOMPARE(tags.at(0).at(0).toString(), QStringLiteral("#found"));
+    QCOMPARE(uartRates.count(), 1);
+    QCOMPARE(uartRates.at(0).at(0).toInt(), 115200);
+    QCOMPARE(solutionRates.count(), 1);
+    QCOMPARE(solutionRates.at(0).at(0).toInt(), 5);
+    QCOMPARE(arfs.count(), 1);
+    QCOMPARE(arfs.at(0).at(0).toInt(), 77);
+    QCOMPARE(completions.count(), 1);
+    QCOMPARE(completions.at(0).at(0).value<RequestKey>(), RequestKey(MSG_CONFIGURATION, 163));
+    // Nothing was owed, so nothing was asked twice or read ahead of the set.
+    const QString at = QStringLiteral("@%1").arg(rate);
+    QCOMPARE(line->log, (QStringList{"3,68" + at, "3,2" + at, "3,35" + at, "3,41" + at,
+                                     "3,163" + at}));
 }
 
 QTEST_MAIN(TestBaudRateService)

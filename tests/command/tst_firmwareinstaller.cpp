@@ -185,6 +185,8 @@ private slots:
     void pageWithoutUploadIsIgnored();
     void pageAttachingDuringUploadLeavesItRunning_data();
     void pageAttachingDuringUploadLeavesItRunning();
+    void lateSaveAcknowledgementIsNoBeginsOutcome_data();
+    void lateSaveAcknowledgementIsNoBeginsOutcome();
 
 private:
     QString writeFile(const QByteArray& content, const QString& name = QStringLiteral("image.bin"));
@@ -737,6 +739,65 @@ void TestFirmwareInstaller::pageAttachingDuringUploadLeavesItRunning()
     for (const auto& frame : rig->receiver->receivedFrames())
         asked += frame.type == MSG_CONFIGURATION;
     QCOMPARE(asked, 1);
+}
+
+void TestFirmwareInstaller::lateSaveAcknowledgementIsNoBeginsOutcome_data()
+{
+    QTest::addColumn<int>("startMs"); // after the Save failed
+    QTest::addColumn<bool>("beginAnswered");
+    // Started just before the acknowledgement comes, or at once: then the
+    // reads sent ahead of the begin time out behind the Save until it comes.
+    QTest::newRow("begin never answered") << 4000 << false;
+    QTest::newRow("begin answered") << 4000 << true;
+    QTest::newRow("started at once, begin never answered") << 0 << false;
+}
+
+void TestFirmwareInstaller::lateSaveAcknowledgementIsNoBeginsOutcome()
+{
+    QFETCH(int, startMs);
+    QFETCH(bool, beginAnswered);
+    constexpr int kSaveTimeoutMs = 10000;
+    FakeReceiver& receiver = *rig->receiver;
+    // The settings Save is acknowledged 5 s after its time-out, and the
+    // receiver answers in order: what comes after the Save waits for that.
+    receiver.setAnswersInOrder(true);
+    receiver.setBehaviour(MSG_CONFIGURATION, 66, FakeReceiver::Behaviour::Late,
+                          kSaveTimeoutMs + 5000, 1);
+    if (!beginAnswered)
+        flash->setAnswer(136, 1, silence());
+    const QByteArray before(8192, '\x5A');
+    flash->setContent(FirmwareFlash::Native, before);
+    QSignalSpy errors(rig->engine, &C::requestError);
+    rig->engine->saveStg(1);
+    QVERIFY(errors.wait(kSaveTimeoutMs + 3000));
+    QCOMPARE(errors.first().first().value<RequestKey>(), RequestKey(MSG_CONFIGURATION, 66));
+
+    const QByteArray image = makeImage(5000, false);
+    QTimer::singleShot(startMs, this, [&] { start(image, C::NATIVE); });
+    QVERIFY(waitUntil([&] { return outcomeCount() > 0; }, 15000));
+
+    QStringList erasesAndWrites;
+    int begins = 0;
+    for (const auto& frame : rig->receiver->receivedFrames()) {
+        if (frame.type != MSG_FIRMWARE)
+            continue;
+        if (frame.subId == 129 || frame.subId == 130 || frame.subId == 132 || frame.subId == 133)
+            erasesAndWrites << commandText(frame.type, frame.subId, frame.payload);
+        begins += frame.subId == 136 && frame.payload.startsWith('\x01');
+    }
+    QCOMPARE(begins, 1);
+    QCOMPARE(outcomeCount(), 1);
+    if (!beginAnswered) {
+        // The receiver never took the begin: nothing may be erased or written.
+        QCOMPARE(erasesAndWrites.join(QStringLiteral(", ")), QString());
+        QCOMPARE((*spies)["installationFailed"].count(), 1);
+        QCOMPARE(flash->content(FirmwareFlash::Native), before);
+        QCOMPARE(flash->selected(), -1);
+    } else {
+        QCOMPARE((*spies)["installationFinished"].count(), 1);
+        QCOMPARE(flash->content(FirmwareFlash::Native).left(image.size()), image);
+        QCOMPARE(flash->selected(), 0);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFirmwareInstaller)

@@ -12,6 +12,8 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 using Behaviour = FakeReceiver::Behaviour;
@@ -36,6 +38,7 @@ private slots:
     void operationsOnTheWire();
     void lateReplyNeverDrivesAWrite_data();
     void lateReplyNeverDrivesAWrite();
+    void unansweredRegisterLeavesTheOthersShownOverTenRefreshes();
     void restartAsksFirst_data();
     void restartAsksFirst();
     void typedNumbersAreChecked_data();
@@ -420,6 +423,101 @@ void TestKx2031SettingsWidget::lateReplyNeverDrivesAWrite()
                  && !shown.contains(QStringLiteral("12345678")),
              qPrintable(shown.join(QLatin1Char(','))));
     QCOMPARE(child<QLineEdit>("editStatus")->text(), QStringLiteral("0x100"));
+}
+
+// Register 57 is never answered; 55 and 56 change by themselves, so every
+// read of them is answered with a value of its own. Read is clicked ten times,
+// each time once the last click's reads are done.
+void TestKx2031SettingsWidget::unansweredRegisterLeavesTheOthersShownOverTenRefreshes()
+{
+    const QList<int> all{12, 13, 14, 29, 36, 37, 38, 39, 55, 56, 57, 58, 60};
+    for (const int address : all)
+        registers[0][address] = 0x01000000u * quint32(address) + 0x00010101u * quint32(address + 1);
+    registers[0][29] = 0x80000000u; // host mode 2
+    QHash<int, QVector<quint32>> sent; // in this refresh
+    QHash<int, int> reads;             // in all
+    rig->receiver.setHandler(MSG_RF_REGISTERS, 0, [&](const FakeReceiver::Frame& frame) {
+        const int address = quint8(frame.payload.at(0));
+        FakeReceiver::Answer answer;
+        if (address == 57) {
+            answer.silent = true;
+            return answer;
+        }
+        quint32 value = registers[0].value(address);
+        if (address == 55 || address == 56)
+            value += quint32(reads[address]) * (address == 55 ? 0x00010001u : 0x11111111u);
+        ++reads[address];
+        sent[address] << value;
+        answer.status = BMT_DATA;
+        answer.payload = littleEndian(value);
+        return answer;
+    });
+    // What a field shows for a value of its register.
+    const auto hex = [](quint32 value) { return QStringLiteral("0x") + QString::number(value, 16); };
+    using Shown = std::function<QString(quint32)>;
+    const Shown frequency = [](quint32 v) {
+        return QString::number(qint32(v) / 4294967296.0 * 53.0, 'f', 6);
+    };
+    const QList<std::tuple<const char*, int, Shown>> fields{
+        {"editTbiRefBand1", 12, [&](quint32 v) { return hex(v & 0xFFFF); }},
+        {"editTbiRefBand2", 12, [&](quint32 v) { return hex(v >> 16); }},
+        {"editTbiRefBand3", 13, [&](quint32 v) { return hex(v & 0xFFFF); }},
+        {"editTbiRefBand4", 13, [&](quint32 v) { return hex(v >> 16); }},
+        {"editTbiRefCx", 14, [&](quint32 v) { return hex(v & 0xFFFF); }},
+        {"editFrqBand1", 36, frequency},
+        {"editFrqBand2", 37, frequency},
+        {"editFrqBand3", 38, frequency},
+        {"editFrqBand4", 39, frequency},
+        {"editControl", 55, [&](quint32 v) { return hex(v >> 16); }},
+        {"editStatus", 55, [&](quint32 v) { return hex(v & 0xFFFF); }},
+        {"editAgc01", 56, [](quint32 v) { return QString::number(v & 0xF); }},
+        {"editAgc14", 56, [](quint32 v) { return QString::number(v >> 28); }},
+        {"editIfa01", 57, [](quint32 v) { return QString::number(v & 0x1F); }},
+        {"editIfa11", 58, [](quint32 v) { return QString::number(v & 0x1F); }},
+        {"editIfa14", 58, [](quint32 v) { return QString::number((v >> 24) & 0x1F); }},
+        {"editTrimADC", 60, [](quint32 v) {
+             return QStringLiteral("0x%1 0x%2").arg(v & 0xFF, 2, 16, QLatin1Char('0'))
+                 .arg((v >> 8) & 0xFF, 2, 16, QLatin1Char('0'));
+         }}};
+    QSet<int> failed;
+    const auto failedText = [&failed] {
+        QList<int> sorted = failed.values();
+        std::sort(sorted.begin(), sorted.end());
+        QStringList texts;
+        for (const int address : sorted)
+            texts << QString::number(address);
+        return texts.join(QLatin1Char(','));
+    };
+    int outcomes = 0;
+    connect(rig->engine(), &BinaryConfigurator::kx2031RegRead, this, [&] { ++outcomes; });
+    connect(rig->engine(), &BinaryConfigurator::kx2031RegFailed, this,
+            [&](int, uchar address) {
+                ++outcomes;
+                failed << address;
+            });
+    open();
+    for (int refresh = 1; refresh <= 10; ++refresh) {
+        sent.clear();
+        click("btnRead");
+        QVERIFY2(waitUntil([&] { return outcomes >= refresh * all.size(); }, 15000),
+                 qPrintable(QStringLiteral("refresh %1").arg(refresh)));
+        QCOMPARE(failedText(), QStringLiteral("57"));
+        // Every field shows its own register's value of this refresh.
+        for (const auto& [name, address, shown] : fields) {
+            const QString text = child<QLineEdit>(name)->text();
+            QStringList own;
+            for (const quint32 value : sent.value(address))
+                own << shown(value);
+            if (address == 57)
+                QVERIFY2(text.isEmpty(), qPrintable(QStringLiteral("%1 shows %2").arg(name, text)));
+            else
+                QVERIFY2(own.contains(text),
+                         qPrintable(QStringLiteral("refresh %1: %2 shows %3, not one of %4")
+                                        .arg(refresh).arg(name, text, own.join(QLatin1Char(' ')))));
+        }
+        QCOMPARE(child<QComboBox>("cBoxAkHostMode")->currentIndex(), 2);
+    }
+    QCOMPARE(writes(), QStringList());
 }
 
 void TestKx2031SettingsWidget::restartAsksFirst_data()

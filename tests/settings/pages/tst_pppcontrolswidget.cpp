@@ -41,6 +41,7 @@ private slots:
     void dynamicsFollowTheirOwnReply();
     void controlSTogglesTheAdvancedFields();
     void resetSendsItsCommand();
+    void replyNineSecondsLateLeavesTheFieldsAnsweredAtOnceShown();
 
 };
 
@@ -235,6 +236,69 @@ void TestPPPControlsWidget::resetSendsItsCommand()
     QCOMPARE(rig->framesOf(13, 143).size(), 1);
     QCOMPARE(rig->receiver.receivedFrames().size(), 2);
     QCOMPARE(child<QLineEdit>("lineEditTau")->text(), QStringLiteral("10.0000"));
+}
+
+// The first read's reply comes 9 s late, and the receiver answers in order:
+// the reads sent while it is awaited are answered with it, in one burst. A
+// field whose read the receiver got after that shows its own value; no field
+// shows another's.
+void TestPPPControlsWidget::replyNineSecondsLateLeavesTheFieldsAnsweredAtOnceShown()
+{
+    FakeReceiver& r = rig->receiver;
+    const QList<float> reals{5.5f, 66.0f, 7.25f, 0.008f, 0.9f, 0.0101f, 11.5f, 0.125f, 1.25f,
+                             0.0141f};
+    for (int k = 0; k < reals.size(); ++k)
+        r.setValue(MSG_PPP, quint8(5 + k), f32(reals.at(k)));
+    r.setValue(MSG_PPP, 3, QByteArray(1, 33));
+    r.setValue(MSG_PPP, 4, QByteArray(1, 44));
+    r.setAnswersInOrder(true);
+    r.setBehaviour(MSG_PPP, 0, FakeReceiver::Behaviour::Late, 9000, 1);
+    // Fields by sub-id, with the text of their own value.
+    const QList<QPair<const char*, QString>> fields{
+        {"lineEditElevationMask", "33"},
+        {"lineEditCNoMask", "44"},
+        {"lineEditPostAcrEst", "5.5000"},
+        {"lineEditMaxObjVel", "66.0000"},
+        {"lineEditTau", "7.2500"},
+        {"lineEditTauNoise", QString::number(double(0.008f), 'f', 8)},
+        {"lineEditTropoAmb", "0.9000"},
+        {"lineEditTropoAmbNoise", QString::number(double(0.0101f), 'f', 8)},
+        {"lineEditIonoAmb", "11.5000"},
+        {"lineEditIonoAmbNoise", "0.12500000"},
+        {"lineEditRngAcrEst", "1.2500"},
+        {"lineEditPhAcrEst", "0.0141"}};
+
+    bool burstCame = false;
+    QSet<int> heldBack; // sub-ids the receiver got before the late reply left
+    QObject context;
+    connect(rig->controller->getParserProxy(), &ParserProxy::bmtStatusReceived, &context,
+            [&] { burstCame = true; });
+    connect(&r, &FakeReceiver::frameReceived, &context, [&](const FakeReceiver::Frame& frame) {
+        if (!burstCame && frame.type == MSG_PPP)
+            heldBack << frame.subId;
+    });
+    page->setController(rig->controller);
+    page->refresh();
+    QVERIFY(waitUntil([&] { return burstCame && rig->engine()->queuedRequests().isEmpty(); },
+                      30000));
+
+    QVERIFY2(heldBack.size() >= 4, qPrintable(QString::number(heldBack.size())));
+    QStringList wrong;
+    for (int k = 0; k < fields.size(); ++k) {
+        const int subId = k + 3;
+        const QString text = child<QLineEdit>(fields.at(k).first)->text();
+        if (text == fields.at(k).second || (text.isEmpty() && heldBack.contains(subId)))
+            continue;
+        wrong << QStringLiteral("%1 shows \"%2\"").arg(QLatin1String(fields.at(k).first), text);
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
+    const QList<QPair<const char*, int>> combos{
+        {"comBoxEnable", 1}, {"comBoxFrqComb", 0}, {"comBoxDinamic", 2}};
+    for (const auto& combo : combos) {
+        auto* box = child<QComboBox>(combo.first);
+        if (box->currentIndex() != -1)
+            QCOMPARE(box->currentData().toInt(), combo.second);
+    }
 }
 
 QTEST_MAIN(TestPPPControlsWidget)

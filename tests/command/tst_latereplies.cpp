@@ -176,9 +176,11 @@ void TestLateReplies::burstOfLateRepliesLeavesLaterReadsTheirOwnValues_data()
 {
     QTest::addColumn<int>("lateMs");
     // The first read's reply, and the replies of the reads sent while it is
-    // awaited, come in one burst: four of them after 8.5 s, five after 10.5 s.
+    // awaited, come in one burst: four of them after 8.5 s, five after 10.5 s,
+    // six after 12.5 s (11 s after the first read's time-out).
     QTest::newRow("burst of four") << 8500;
     QTest::newRow("burst of five") << 10500;
+    QTest::newRow("burst of six") << 12500;
 }
 
 void TestLateReplies::burstOfLateRepliesLeavesLaterReadsTheirOwnValues()

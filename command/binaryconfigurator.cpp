@@ -18,19 +18,6 @@ constexpr int kDefaultTimeoutMs = 1500;
 constexpr int kNoId = -1;
 constexpr int kGnssBitCount = 5;
 constexpr int kUserTagSize = 32;
-// Replies still owed come soon after their frame's time-out, if at all: the
-// next command waits this long for them; replies to a read asked again come
-// right behind the read's own reply, if they are owed at all.
-constexpr int kQuietMs = 500;
-constexpr int kStandInQuietMs = 100;
-// A change whose outcome could be taken from a reply still owed is preceded
-// by a read: once the read's own reply is seen, nothing written before it can
-// still be answered. The read is the change's own get where that takes no
-// arguments (a receiver that takes the change answers it), else the user tag,
-// which the monitor asks at every connection.
-constexpr MsgType kSyncType = MSG_CONFIGURATION;
-constexpr unsigned char kSyncSubId = 68;
-constexpr unsigned char kSetBit = 0x80;
 // A time-out that fires this late found the program busy: its reply may be
 // on its way in, so the frame gets another short while with the event loop
 // running, up to a limit.
@@ -104,8 +91,14 @@ struct BinaryConfigurator::Table
     {
         int timeoutMs = kDefaultTimeoutMs;
         Decoder decode = nullptr;
-        bool getTakesNothing = false; // a get whose payload is empty
+        // The lengths a data reply of the receiver's has.
+        int replyMin = 0;
+        int replyMax = 0;
     };
+
+    // Each field codec gives the bytes it takes of a reply as the receiver
+    // sends it: MinBytes to MaxBytes.
+    static constexpr int kAnyLength = kMaxPayloadSize;
 
     // ---- Field codecs: read(engine, reader) -> Value, write(engine, payload, argument).
 
@@ -113,6 +106,8 @@ struct BinaryConfigurator::Table
     struct Number
     {
         using Value = Wire;
+        static constexpr int MinBytes = sizeof(Wire);
+        static constexpr int MaxBytes = sizeof(Wire);
         static Value read(const C&, ReplyReader& r) { return r.template read<Wire>(); }
         // Enums and wider integers go out as their low bytes.
         template<typename A>
@@ -137,6 +132,8 @@ struct BinaryConfigurator::Table
     struct Flag
     {
         using Value = bool;
+        static constexpr int MinBytes = 1;
+        static constexpr int MaxBytes = 1;
         static Value read(const C&, ReplyReader& r) { return r.read<quint8>() != 0; }
         static void write(const C&, CommandPayload& p, bool value)
         {
@@ -148,6 +145,8 @@ struct BinaryConfigurator::Table
     struct F32
     {
         using Value = float;
+        static constexpr int MinBytes = 4;
+        static constexpr int MaxBytes = 4;
         static Value read(const C&, ReplyReader& r)
         {
             float value = 0.0f;
@@ -163,6 +162,8 @@ struct BinaryConfigurator::Table
     {
         static_assert(std::is_trivially_copyable_v<Record>, "records are byte images");
         using Value = Record;
+        static constexpr int MinBytes = sizeof(Record);
+        static constexpr int MaxBytes = sizeof(Record);
         static Value read(const C&, ReplyReader& r)
         {
             Record record;
@@ -179,6 +180,8 @@ struct BinaryConfigurator::Table
     struct Bytes
     {
         using Value = QByteArray;
+        static constexpr int MinBytes = 0;
+        static constexpr int MaxBytes = kAnyLength;
         static Value read(const C&, ReplyReader& r) { return r.rest(); }
         static void write(const C&, CommandPayload& p, const QByteArray& bytes) { p.append(bytes); }
     };
@@ -187,6 +190,8 @@ struct BinaryConfigurator::Table
     struct ReplySize
     {
         using Value = int;
+        static constexpr int MinBytes = 0;
+        static constexpr int MaxBytes = kAnyLength;
         static Value read(const C&, ReplyReader& r) { return r.payloadSize(); }
     };
 
@@ -195,6 +200,9 @@ struct BinaryConfigurator::Table
     struct UserTag
     {
         using Value = QString;
+        // The receiver keeps the tag as its 32-byte field.
+        static constexpr int MinBytes = kUserTagSize;
+        static constexpr int MaxBytes = kUserTagSize;
         static Value read(const C&, ReplyReader& r)
         {
             const QByteArray bytes = r.rest();
@@ -230,6 +238,8 @@ struct BinaryConfigurator::Table
     struct PlainBits
     {
         using Value = QVector<bool>;
+        static constexpr int MinBytes = Word::MinBytes;
+        static constexpr int MaxBytes = Word::MaxBytes;
         static Value read(const C& c, ReplyReader& r)
         {
             const quint32 mask = static_cast<quint32>(r.read<typename Word::Value>());
@@ -255,6 +265,8 @@ struct BinaryConfigurator::Table
     struct IndexedBits
     {
         using Value = QVector<bool>;
+        static constexpr int MinBytes = Word::MinBytes;
+        static constexpr int MaxBytes = Word::MaxBytes;
         static Value read(const C& c, ReplyReader& r)
         {
             return toBits(c.*List, static_cast<quint32>(r.read<typename Word::Value>()));
@@ -287,6 +299,9 @@ struct BinaryConfigurator::Table
     struct EnumMask
     {
         using Value = QVector<T>;
+        // Every byte up to the one of Last, at most the set's word.
+        static constexpr int MinBytes = Last / 8 + 1;
+        static constexpr int MaxBytes = Word::MaxBytes;
         // The reply holds every byte up to the one of Last.
         static Value read(const C& c, ReplyReader& r)
         {
@@ -310,6 +325,8 @@ struct BinaryConfigurator::Table
     struct Array
     {
         using Value = QVector<Element>;
+        static constexpr int MinBytes = Count * Field::MinBytes;
+        static constexpr int MaxBytes = Count * Field::MaxBytes;
         static Value read(const C& c, ReplyReader& r)
         {
             Value values;
@@ -340,6 +357,8 @@ struct BinaryConfigurator::Table
     struct ImageKind
     {
         using Value = FrmLoadFile;
+        static constexpr int MinBytes = 1;
+        static constexpr int MaxBytes = 1;
         static Value read(const C&, ReplyReader& r) { return r.read<quint8>() == 0 ? NATIVE : USER; }
     };
 
@@ -375,9 +394,16 @@ struct BinaryConfigurator::Table
         (c.*signal)(static_cast<std::decay_t<P>>(values)...);
     }
 
+    template<typename... Fields>
+    struct ReplyLayout
+    {
+        static constexpr int MinBytes = (0 + ... + Fields::MinBytes);
+        static constexpr int MaxBytes = qMin(kAnyLength, (0 + ... + Fields::MaxBytes));
+    };
+
     // Reads the fields in order and emits them, in the same order, by the signal.
     template<auto Signal, typename... Fields>
-    struct Emit
+    struct Emit : ReplyLayout<Fields...>
     {
         static bool decode(C& c, ReplyReader& r)
         {
@@ -391,13 +417,14 @@ struct BinaryConfigurator::Table
         static constexpr Decoder decoder = &decode;
     };
 
-    struct NoReply
+    struct NoReply : ReplyLayout<>
     {
         static constexpr Decoder decoder = nullptr;
     };
 
-    template<bool (*Decode)(C&, ReplyReader&)>
-    struct Custom
+    // A decoder of its own for a reply of these fields.
+    template<bool (*Decode)(C&, ReplyReader&), typename... Fields>
+    struct Custom : ReplyLayout<Fields...>
     {
         static constexpr Decoder decoder = Decode;
     };
@@ -414,6 +441,8 @@ struct BinaryConfigurator::Table
         using Set = SetLayout;
         using Get = GetLayout;
         static constexpr Decoder decoder = Reply::decoder;
+        static constexpr int replyMin = Reply::MinBytes;
+        static constexpr int replyMax = Reply::MaxBytes;
     };
 
     // ---- Rows whose reply or payload is not a plain sequence of fields.
@@ -548,7 +577,7 @@ struct BinaryConfigurator::Table
     using SolutionMode = Row<MSG_CONFIGURATION, 44, 172, Layout<U8>, Emit<&C::solutionModeChanged, S8>>;
     using IonoModel = Row<MSG_CONFIGURATION, 45, 173, Layout<FixedArray<F32, 8>>, Emit<&C::ionoModelChanged, Array<F32, 8>>>;
     using TropoCorrMode = Row<MSG_CONFIGURATION, 46, 174, Layout<U8>, Emit<&C::tropoCorrModeChanged, S8>>;
-    using IonoCorr = Row<MSG_CONFIGURATION, 47, 175, IonoCorrLayout, Custom<&decodeIonoCorr>>;
+    using IonoCorr = Row<MSG_CONFIGURATION, 47, 175, IonoCorrLayout, Custom<&decodeIonoCorr, U8, U16, U8>>;
     using SbasMode = Row<MSG_CONFIGURATION, 48, 176, Layout<U8>, Emit<&C::sbasModeChanged, S8>>;
     using PpsCtrl = Row<MSG_CONFIGURATION, 64, 192, Layout<I32, U8>, Emit<&C::ppsCtrlChanged, I32, U8>>;
     using DateConstrnts = Row<MSG_CONFIGURATION, 65, 193, Layout<U8, U8, U8>, Emit<&C::dateConstrntsChanged, U8, U8, U8>>;
@@ -558,9 +587,9 @@ struct BinaryConfigurator::Table
     using UserTagRow = Row<MSG_CONFIGURATION, 68, 196, Layout<UserTag>, Emit<&C::userTagChanged, UserTag>>;
 
     // Calibration, type 5.
-    using Lla = Row<MSG_CALIBRATION, 0, 128, LlaLayout, Custom<&decodeLla>>;
-    using OldClbData = Row<MSG_CALIBRATION, 3, kNoId, Layout<>, Custom<&decodeCalibrationTable<&C::oldClbDataChange>>>;
-    using NewClbData = Row<MSG_CALIBRATION, 4, 132, Layout<Raw<CalibrationData>>, Custom<&decodeCalibrationTable<&C::newClbDataChange>>>;
+    using Lla = Row<MSG_CALIBRATION, 0, 128, LlaLayout, Custom<&decodeLla, F64, F64, F64>>;
+    using OldClbData = Row<MSG_CALIBRATION, 3, kNoId, Layout<>, Custom<&decodeCalibrationTable<&C::oldClbDataChange>, Raw<CalibrationData>>>;
+    using NewClbData = Row<MSG_CALIBRATION, 4, 132, Layout<Raw<CalibrationData>>, Custom<&decodeCalibrationTable<&C::newClbDataChange>, Raw<CalibrationData>>>;
     using StartCalibration = Row<MSG_CALIBRATION, kNoId, 129>;
     using CalibrationCommand130 = Row<MSG_CALIBRATION, kNoId, 130>;
 
@@ -604,8 +633,8 @@ struct BinaryConfigurator::Table
     using Novatel2Kvxb = Row<MSG_RAW_DATA, 50, 178, Layout<Flag>, Emit<&C::isNovatel2KvxbChanged, Flag>>;
 
     // RF front-end chip registers, type 11: the get carries the address.
-    using Kx2031N0Reg = Row<MSG_RF_REGISTERS, 0, 128, Layout<U8, U32>, Custom<&decodeRegister<0, &C::kx2031N0RegChanged>>, Layout<U8>>;
-    using Kx2031N1Reg = Row<MSG_RF_REGISTERS, 1, 129, Layout<U8, U32>, Custom<&decodeRegister<1, &C::kx2031N1RegChanged>>, Layout<U8>>;
+    using Kx2031N0Reg = Row<MSG_RF_REGISTERS, 0, 128, Layout<U8, U32>, Custom<&decodeRegister<0, &C::kx2031N0RegChanged>, U32>, Layout<U8>>;
+    using Kx2031N1Reg = Row<MSG_RF_REGISTERS, 1, 129, Layout<U8, U32>, Custom<&decodeRegister<1, &C::kx2031N1RegChanged>, U32>, Layout<U8>>;
 
     // Constellation and signals, type 12.
     using Frequencies = Array<U8, 6, Frequency>;
@@ -652,11 +681,11 @@ struct BinaryConfigurator::Table
         if constexpr (R::getId != kNoId) {
             Q_ASSERT(!entries.contains(tableKey(R::type, R::getId)));
             entries.insert(tableKey(R::type, R::getId),
-                           Entry{R::timeoutMs, R::decoder, std::is_same_v<typename R::Get, Layout<>>});
+                           Entry{R::timeoutMs, R::decoder, R::replyMin, R::replyMax});
         }
         if constexpr (R::setId != kNoId) {
             Q_ASSERT(!entries.contains(tableKey(R::type, R::setId)));
-            entries.insert(tableKey(R::type, R::setId), Entry{R::timeoutMs, nullptr});
+            entries.insert(tableKey(R::type, R::setId), Entry{R::timeoutMs, nullptr, 0, 0});
         }
     }
 
@@ -697,6 +726,20 @@ struct BinaryConfigurator::Table
     static Entry find(MsgType type, unsigned char subId)
     {
         return entries().value(tableKey(type, subId));
+    }
+
+    // The reads that bring the line back in step, by the lengths of their replies.
+    static_assert(PpsCtrl::replyMin == LineSync::kSyncLengths[0]
+                      && PpsCtrl::replyMax == LineSync::kSyncLengths[0],
+                  "the PPS control reply has the first sync length");
+    static_assert(BestPos::replyMin == LineSync::kSyncLengths[1]
+                      && BestPos::replyMax == LineSync::kSyncLengths[1],
+                  "the best position reply has the second sync length");
+    static RequestKey syncRead(int replyLength)
+    {
+        if (replyLength == LineSync::kSyncLengths[0])
+            return {PpsCtrl::type, static_cast<unsigned char>(PpsCtrl::getId)};
+        return {BestPos::type, static_cast<unsigned char>(BestPos::getId)};
     }
 
     // The queue side of a row: a get (or action below 128) and a set.
@@ -784,11 +827,10 @@ static_assert(sizeof(BinaryConfigurator::CalibrationData) == BinaryConfigurator:
               "the calibration table is a 336-byte image");
 
 BinaryConfigurator::BinaryConfigurator(iReader* writer, ParserProxy* replies, QObject* parent)
-    : QObject(parent), writer(writer), replySource(replies), commandTimer(new QTimer),
-      quietHold(new QTimer(this)), expiryTimer(new QTimer(this))
+    : QObject(parent), writer(writer), replySource(replies), commandTimer(new QTimer)
 {
     registerMetaTypes();
-    matchClock.start();
+    lineClock.start();
     if (replies)
         connect(replies, &ParserProxy::bmtStatusReceived, this,
                 &BinaryConfigurator::bmtStatusReceived);
@@ -799,10 +841,6 @@ BinaryConfigurator::BinaryConfigurator(iReader* writer, ParserProxy* replies, QO
     commandTimer->setSingleShot(true);
     commandTimer->setTimerType(Qt::PreciseTimer);
     connect(commandTimer, &QTimer::timeout, this, &BinaryConfigurator::timeoutCommandExecution);
-    quietHold->setSingleShot(true);
-    connect(quietHold, &QTimer::timeout, this, &BinaryConfigurator::holdReleased);
-    expiryTimer->setSingleShot(true);
-    connect(expiryTimer, &QTimer::timeout, this, &BinaryConfigurator::expireStaleReplies);
     for (int bit = 1; bit <= 31; ++bit)
         if (bit != 14 && bit != 15)
             dataSetBitIndexes.append(bit);
@@ -835,76 +873,42 @@ bool BinaryConfigurator::headIsRegisterRead() const
            && subIdQueue.head() <= 1 && !payloadQueue.head().isEmpty();
 }
 
-bool BinaryConfigurator::headIsRead() const
+LineSync::Shape BinaryConfigurator::shapeOf(MsgType type, unsigned char subId, bool raw)
 {
-    return !payloadQueue.isEmpty() && !rawQueue.head()
-           && Table::find(typeQueue.head(), subIdQueue.head()).decode != nullptr;
-}
-
-ReplyMatcher::Kind BinaryConfigurator::headKind() const
-{
-    if (rawQueue.head())
-        return ReplyMatcher::Kind::Any;
-    return headIsRead() ? ReplyMatcher::Kind::Read : ReplyMatcher::Kind::Change;
+    // A frame made by hand with ids of no command may draw anything.
+    if (raw && !Table::entries().contains(tableKey(type, subId)))
+        return LineSync::Shape::any();
+    const Table::Entry entry = Table::find(type, subId);
+    return entry.decode ? LineSync::Shape::read(entry.replyMin, entry.replyMax)
+                        : LineSync::Shape::change();
 }
 
 bool BinaryConfigurator::repliesPass() const
 {
-    // In the NMEA mode no reply reaches the engine: nothing can be taken for
-    // another's, and nothing is worth waiting for.
+    // In the NMEA mode no reply reaches the engine: nothing can show that the
+    // line is in step, so commands go as they come and time out.
     return !replySource || replySource->passesReplies();
 }
 
-int BinaryConfigurator::quietWaitMs() const
+bool BinaryConfigurator::linkOpen() const
 {
-    if (matcher.staleCount() == 0 || !repliesPass())
-        return 0;
-    const int quiet = matcher.onlyStandInsStale() ? kStandInQuietMs : kQuietMs;
-    return int(qMax<qint64>(0, matcher.lastStaleEventMs() + quiet - now()));
+    return writer && writer->isOpen();
 }
 
-void BinaryConfigurator::holdReleased()
+void BinaryConfigurator::setFlight(Flight next)
 {
-    sendNextCommand();
-}
-
-void BinaryConfigurator::staleReplyGone()
-{
-    if (headInFlight)
-        return;
-    // Every reply still owed has come: the held command need not wait.
-    if (quietHold->isActive() && matcher.staleCount() == 0)
-        quietHold->stop();
-    sendNextCommand();
-}
-
-void BinaryConfigurator::scheduleExpiry()
-{
-    const qint64 next = matcher.nextExpiryMs();
-    if (next < 0)
-        expiryTimer->stop();
-    else
-        expiryTimer->start(int(qMax<qint64>(0, next - now())));
-}
-
-void BinaryConfigurator::expireStaleReplies()
-{
-    // A reply the link already holds is not expired unread.
-    const QPointer<BinaryConfigurator> alive(this);
-    if (writer)
-        writer->readPending();
-    if (!alive)
-        return;
-    if (matcher.expire(now()))
-        staleReplyGone();
-    scheduleExpiry();
+    flight = next;
+    ++flightSerial;
 }
 
 void BinaryConfigurator::linkReopened()
 {
-    matcher.reset();
-    expiryTimer->stop();
-    staleReplyGone();
+    lineSync.reset();
+    if (flight == Flight::SyncRead || flight == Flight::Waiting) {
+        commandTimer->stop();
+        setFlight(Flight::None);
+        sendNextCommand();
+    }
 }
 
 void BinaryConfigurator::startIfIdle()
@@ -913,61 +917,79 @@ void BinaryConfigurator::startIfIdle()
         sendNextCommand();
 }
 
-void BinaryConfigurator::writeFrame(const QByteArray& frame, ReplyMatcher::Kind kind, int timeoutMs,
-                                    qint64 standsInForMs)
+void BinaryConfigurator::writeFrame(const QByteArray& frame, Flight what, int timeoutMs)
 {
-    headInFlight = true;
-    inFlightFrame = frame;
-    inFlightTimeoutMs = timeoutMs;
+    setFlight(what);
     inFlightDeadlineMs = now() + timeoutMs;
     graceGivenMs = 0;
     commandTimer->start(timeoutMs);
-    // A frame written to a closed link reaches nobody and is owed nothing.
-    if (writer && writer->isOpen())
-        matcher.written(kind, standsInForMs);
     if (writer)
         writer->sendData(frame);
 }
 
 void BinaryConfigurator::sendNextCommand()
 {
-    if (payloadQueue.isEmpty() || headInFlight || headEnding || quietHold->isActive())
+    if (flight != Flight::None || headEnding || payloadQueue.isEmpty())
         return;
-    if (const int wait = quietWaitMs(); wait > 0) {
-        quietHold->start(wait);
+    if (lineSync.resyncing() && repliesPass()) {
+        startSyncRead();
         return;
     }
     const bool rawHead = rawQueue.head();
     const int timeoutMs = rawHead ? kDefaultTimeoutMs
                                   : Table::find(typeQueue.head(), subIdQueue.head()).timeoutMs;
-    syncing = repliesPass() && headKind() == ReplyMatcher::Kind::Change
-              && matcher.successCouldBeStale(ReplyMatcher::Kind::Change);
-    if (syncing) {
-        MsgType type = kSyncType;
-        unsigned char subId = kSyncSubId;
-        const unsigned char getId = subIdQueue.head() & ~kSetBit;
-        const Table::Entry twin = Table::find(typeQueue.head(), getId);
-        if ((subIdQueue.head() & kSetBit) && twin.decode && twin.getTakesNothing) {
-            type = typeQueue.head();
-            subId = getId;
-        }
-        writeFrame(CommandPayload().toFrame(type, subId), ReplyMatcher::Kind::Read,
-                   kDefaultTimeoutMs);
-        return;
-    }
     const QByteArray frame = CommandPayload(payloadQueue.head())
                                  .toFrame(typeQueue.head(), subIdQueue.head());
     if (frame.isEmpty()) {
         // Too long to frame: nothing goes out, and the command fails at the
         // next turn of the event loop as if it had timed out at once.
-        headInFlight = true;
-        inFlightFrame.clear();
+        setFlight(Flight::Command);
         inFlightDeadlineMs = now();
         graceGivenMs = kMaxGraceMs;
         commandTimer->start(0);
         return;
     }
-    writeFrame(frame, headKind(), timeoutMs);
+    // A frame written to a closed link reaches nobody and is owed nothing.
+    lineSync.commandWritten(shapeOf(typeQueue.head(), subIdQueue.head(), rawHead), linkOpen(),
+                            now());
+    writeFrame(frame, Flight::Command, timeoutMs);
+}
+
+void BinaryConfigurator::startSyncRead()
+{
+    const int length = linkOpen() ? lineSync.writeSyncRead(now()) : 0;
+    if (length == 0) {
+        // No length is free: nothing goes, and the head fails at each time-out.
+        setFlight(Flight::Waiting);
+        inFlightDeadlineMs = now() + kDefaultTimeoutMs;
+        graceGivenMs = kMaxGraceMs;
+        commandTimer->start(kDefaultTimeoutMs);
+        return;
+    }
+    const RequestKey read = Table::syncRead(length);
+    writeFrame(CommandPayload().toFrame(read.first, read.second), Flight::SyncRead,
+               kDefaultTimeoutMs);
+}
+
+void BinaryConfigurator::failHead()
+{
+    if (payloadQueue.isEmpty()) {
+        sendNextCommand();
+        return;
+    }
+    const quint64 answeredBefore = answeredCount;
+    headEnding = true;
+    if (rawQueue.head()) {
+        finishHead(answeredBefore);
+        return;
+    }
+    const RequestKey key(typeQueue.head(), subIdQueue.head());
+    const bool registerRead = headIsRegisterRead();
+    const auto address = registerRead ? static_cast<uchar>(payloadQueue.head().at(0)) : uchar(0);
+    emit requestError(key);
+    if (registerRead)
+        emit kx2031RegFailed(key.second, address);
+    finishHead(answeredBefore);
 }
 
 void BinaryConfigurator::finishHead(quint64 answeredBefore)
@@ -975,9 +997,7 @@ void BinaryConfigurator::finishHead(quint64 answeredBefore)
     if (answeredCount != answeredBefore || payloadQueue.isEmpty())
         return;
     ++answeredCount;
-    headInFlight = false;
     headEnding = false;
-    syncing = false;
     payloadQueue.dequeue();
     typeQueue.dequeue();
     subIdQueue.dequeue();
@@ -1024,9 +1044,23 @@ void BinaryConfigurator::dropQueuedCommands()
         emit kx2031RegFailed(read.first, read.second);
 }
 
-int BinaryConfigurator::lateRepliesPending() const
+QList<BinaryConfigurator::ReplyLengths> BinaryConfigurator::readReplyLengths()
 {
-    return matcher.staleCount();
+    QList<ReplyLengths> reads;
+    const auto& entries = Table::entries();
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it)
+        if (it.value().decode)
+            reads.append({RequestKey(static_cast<MsgType>(it.key() >> 8), uchar(it.key() & 0xFF)),
+                          it.value().replyMin, it.value().replyMax});
+    std::sort(reads.begin(), reads.end(), [](const ReplyLengths& a, const ReplyLengths& b) {
+        return a.request < b.request;
+    });
+    return reads;
+}
+
+QPair<MsgType, unsigned char> BinaryConfigurator::syncRead(int replyLength)
+{
+    return Table::syncRead(replyLength);
 }
 
 QList<QPair<MsgType, unsigned char>> BinaryConfigurator::queuedRequests() const
@@ -1044,8 +1078,13 @@ void BinaryConfigurator::sendCommandNow(QByteArray payload, MsgType type, unsign
         emit requestError(RequestKey(type, subId));
         return;
     }
-    if (writer)
-        writer->sendData(frame);
+    if (!writer)
+        return;
+    writer->sendData(frame);
+    // Its reply cannot be told from a command's: the line is brought back in step.
+    if (linkOpen())
+        lineSync.frameWrittenAside(shapeOf(type, subId, true), now());
+    sendNextCommand();
 }
 
 bool BinaryConfigurator::sendRawCommand(quint8 type, quint8 id, QByteArray payload)
@@ -1059,42 +1098,35 @@ bool BinaryConfigurator::sendRawCommand(quint8 type, quint8 id, QByteArray paylo
 
 void BinaryConfigurator::bmtStatusReceived(BmtStatus in_responseSstatus, QByteArray in_data)
 {
-    const bool inFlight = headInFlight && !payloadQueue.isEmpty();
-    const auto reply = in_responseSstatus == BMT_DATA        ? ReplyMatcher::Reply::Data
-                       : in_responseSstatus == BMT_COMPLETED ? ReplyMatcher::Reply::Acknowledged
-                                                             : ReplyMatcher::Reply::Refused;
-    switch (matcher.take(reply, inFlight, now())) {
-    case ReplyMatcher::Verdict::Stray:
-        return;
-    case ReplyMatcher::Verdict::Stale:
-        scheduleExpiry();
-        if (!inFlight) {
-            staleReplyGone();
-        } else if ((syncing || headKind() == ReplyMatcher::Kind::Read)
-                   && ReplyMatcher::draws(ReplyMatcher::Kind::Read, reply)) {
-            // It may have been the read's own reply, taken as stale because a
-            // reply owed never comes: a read can be asked again, and its next
-            // reply comes after every reply still owed.
-            writeFrame(inFlightFrame, ReplyMatcher::Kind::Read, inFlightTimeoutMs,
-                       matcher.lastTakenExpiryMs());
+    const auto reply = in_responseSstatus == BMT_DATA        ? LineSync::Reply::Data
+                       : in_responseSstatus == BMT_COMPLETED ? LineSync::Reply::Acknowledged
+                                                             : LineSync::Reply::Refused;
+    switch (lineSync.take(reply, in_data.size(), now())) {
+    case LineSync::Verdict::Dropped:
+        // The reply may have freed a length for a sync read.
+        if (flight == Flight::Waiting && lineSync.syncReadPossible(now())) {
+            commandTimer->stop();
+            setFlight(Flight::None);
+            sendNextCommand();
         }
-        // A change or a hand-made command cannot be sent twice: it waits for
-        // its own reply, or its time-out.
         return;
-    case ReplyMatcher::Verdict::Own:
+    case LineSync::Verdict::Synced:
+        commandTimer->stop();
+        setFlight(Flight::None);
+        sendNextCommand();
+        return;
+    case LineSync::Verdict::Failed:
+        commandTimer->stop();
+        setFlight(Flight::None);
+        failHead();
+        return;
+    case LineSync::Verdict::Own:
         break;
     }
-    commandTimer->stop();
-    headInFlight = false;
-    // Frames of the head that are still unanswered (it was asked again) are
-    // owed by nobody from now on.
-    matcher.release(now());
-    scheduleExpiry();
-    if (syncing) {
-        syncing = false;
-        sendNextCommand(); // the change itself
+    if (flight != Flight::Command || payloadQueue.isEmpty())
         return;
-    }
+    commandTimer->stop();
+    setFlight(Flight::None);
     const RequestKey key(typeQueue.head(), subIdQueue.head());
     const quint64 answeredBefore = answeredCount;
     headEnding = true;
@@ -1110,8 +1142,7 @@ void BinaryConfigurator::bmtStatusReceived(BmtStatus in_responseSstatus, QByteAr
         emit requestCompleted(key);
         break;
     case BMT_DATA:
-        // Data for a command that carries none, or fewer bytes than its
-        // layout, cannot be its outcome.
+        // Fewer bytes than the layout cannot be the command's value.
         decoded = decodeReply(key.first, key.second, in_data);
         if (!decoded)
             emit requestError(key);
@@ -1130,15 +1161,15 @@ void BinaryConfigurator::bmtStatusReceived(BmtStatus in_responseSstatus, QByteAr
 void BinaryConfigurator::timeoutCommandExecution()
 {
     commandTimer->stop();
-    if (payloadQueue.isEmpty() || !headInFlight)
+    if (flight == Flight::None)
         return;
     // A time-out means that no reply came in time, not that the program was
     // too busy to read it: what the link holds is read first.
-    const quint64 answeredBefore = answeredCount;
+    const quint64 serialBefore = flightSerial;
     const QPointer<BinaryConfigurator> alive(this);
     if (writer)
         writer->readPending();
-    if (!alive || answeredCount != answeredBefore || !headInFlight || commandTimer->isActive())
+    if (!alive || flightSerial != serialBefore || commandTimer->isActive())
         return;
     const qint64 late = now() - inFlightDeadlineMs;
     if (late > kBusyLateMs && graceGivenMs < kMaxGraceMs) {
@@ -1147,28 +1178,13 @@ void BinaryConfigurator::timeoutCommandExecution()
         commandTimer->start(kGraceMs);
         return;
     }
-    headInFlight = false;
-    // Its replies may still come, at any time, and must not be taken for another's.
-    matcher.release(now());
-    scheduleExpiry();
-    if (syncing) {
-        // The change waits, and tries again after the quiet time.
-        syncing = false;
-        sendNextCommand();
-        return;
-    }
-    headEnding = true;
-    if (rawQueue.head()) {
-        finishHead(answeredBefore);
-        return;
-    }
-    const RequestKey key(typeQueue.head(), subIdQueue.head());
-    const bool registerRead = headIsRegisterRead();
-    const auto address = registerRead ? static_cast<uchar>(payloadQueue.head().at(0)) : uchar(0);
-    emit requestError(key);
-    if (registerRead)
-        emit kx2031RegFailed(key.second, address);
-    finishHead(answeredBefore);
+    const Flight ended = flight;
+    setFlight(Flight::None);
+    if (ended == Flight::Command)
+        lineSync.commandTimedOut();
+    // After a sync read's time-out the head fails unsent: a silent receiver
+    // fails each queued command in one time-out.
+    failHead();
 }
 
 bool BinaryConfigurator::decodeReply(MsgType type, unsigned char subId, const QByteArray& payload)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "command/replymatcher.h"
+#include "command/linesync.h"
 #include "core/commandframe.h"
 #include "core/interfaces.h"
 
@@ -68,9 +68,10 @@ enum MESSAGE_MASK : int {
 };
 
 // Queues get and set requests to the receiver and keeps one of them in flight.
-// Replies carry no command identification: the next reply belongs to the head
-// of the queue. Every queued request ends in exactly one of its data signal,
-// requestCompleted or requestError.
+// Replies carry no command identification: while the line is in step the next
+// reply belongs to the head of the queue (see isResyncing()). Every queued
+// request ends in exactly one of its data signal, requestCompleted or
+// requestError.
 class BinaryConfigurator : public QObject
 {
     Q_OBJECT
@@ -202,21 +203,33 @@ public:
     // credited to it, every command that changes the receiver (sets, actions,
     // restarts) and the firmware commands of a transfer that runs.
     void dropQueuedCommands();
-    // How many replies may still come for frames of commands that ended
-    // without them (timed out, or answered by another frame of theirs). While
-    // any may come, a command waits a short quiet time for them before it
-    // goes, a read whose reply could be one of them is sent again, and a
-    // change goes only after a read has shown that none of them can still be
-    // taken for its outcome. Each expires on its own after a horizon, and none
-    // is owed across a reopened link.
-    int lateRepliesPending() const;
+    // After a time-out, a refusal that may be another frame's or a reply of a
+    // kind the command cannot draw, no command goes until a sync read (a read
+    // whose reply length no other read's has) is answered; every reply before
+    // its answer is dropped. A command queued meanwhile fails at each time-out
+    // without being sent while the receiver stays silent.
+    bool isResyncing() const { return lineSync.resyncing(); }
+    // Frames that may still answer with the length of a sync read's reply.
+    int repliesOutstanding() const { return lineSync.outstanding(); }
+    // Every read of the command table with the lengths its data reply has.
+    struct ReplyLengths
+    {
+        QPair<MsgType, unsigned char> request;
+        int minLength;
+        int maxLength;
+    };
+    static QList<ReplyLengths> readReplyLengths();
+    // The read that brings the line back in step whose reply has this length.
+    static QPair<MsgType, unsigned char> syncRead(int replyLength);
     // The commands in the queue, the one in flight first.
     QList<QPair<MsgType, unsigned char>> queuedRequests() const;
-    // Writes one frame at once, outside the queue and without a time-out.
+    // Writes one frame at once, outside the queue and without a time-out. Its
+    // reply cannot be told from the command in flight's, so the line is
+    // brought back in step after it.
     void sendCommandNow(QByteArray payload, MsgType type, unsigned char subId);
     // A command composed by hand: queued with the default time-out, retired by
-    // whatever reply comes (or its time-out) without any signal, so its reply
-    // is never taken for another command's. Kept by dropQueuedCommands. False,
+    // its reply (or its time-out) without any signal. Its ids tell what it may
+    // draw: those of no command, anything. Kept by dropQueuedCommands. False,
     // and nothing queued, when the payload does not fit a frame.
     bool sendRawCommand(quint8 type, quint8 id, QByteArray payload);
     // While the value signal of a data reply is being emitted: the whole
@@ -563,25 +576,28 @@ protected slots:
 private:
     struct Table; // the command table: one row per command (binaryconfigurator.cpp)
 
+    // What is out on the line.
+    enum class Flight {
+        None,
+        Command,  // the head's frame
+        SyncRead, // a sync read
+        Waiting,  // out of step, and no sync read can go yet
+    };
+
     void enqueueCommand(QByteArray payload, MsgType type, unsigned char subId, bool raw = false);
     bool headIsRegisterRead() const;
-    bool headIsRead() const;
-    ReplyMatcher::Kind headKind() const;
+    static LineSync::Shape shapeOf(MsgType type, unsigned char subId, bool raw);
     bool repliesPass() const;
-    qint64 now() const { return matchClock.elapsed(); }
-    // How long the head must wait before it goes, so that replies still owed
-    // come with nothing in flight; 0 when it may go now.
-    int quietWaitMs() const;
-    void holdReleased();
-    // Stale replies came or expired while the head waits: it may go sooner.
-    void staleReplyGone();
-    void expireStaleReplies();
-    void scheduleExpiry();
+    bool linkOpen() const;
+    qint64 now() const { return lineClock.elapsed(); }
+    void setFlight(Flight next);
     void linkReopened();
     void startIfIdle();
     void sendNextCommand();
-    void writeFrame(const QByteArray& frame, ReplyMatcher::Kind kind, int timeoutMs,
-                    qint64 standsInForMs = -1);
+    void startSyncRead();
+    void writeFrame(const QByteArray& frame, Flight what, int timeoutMs);
+    // Reports the head as failed (requestError) and goes on with the next.
+    void failHead();
     // Removes the head and sends the next command, unless a handler that ran
     // while the head was being answered has done so already.
     void finishHead(quint64 answeredBefore);
@@ -604,19 +620,15 @@ private:
     // Heads answered or timed out so far. A handler may run a nested event
     // loop in which the head is answered again; this tells the outer call.
     quint64 answeredCount = 0;
-    // Which frame a reply answers: see lateRepliesPending().
-    ReplyMatcher matcher;
-    QElapsedTimer matchClock;
-    QTimer* quietHold;
-    QTimer* expiryTimer;
-    // A frame of the head is out and its reply awaited.
-    bool headInFlight = false;
+    // Which frame a reply answers: see isResyncing().
+    LineSync lineSync;
+    QElapsedTimer lineClock;
+    Flight flight = Flight::None;
+    // Counts the changes of flight: a handler or a read of the link may have
+    // moved on while the caller waited.
+    quint64 flightSerial = 0;
     // The head's outcome is being reported; the next command goes after it.
     bool headEnding = false;
-    // That frame is the read sent ahead of a change (see lateRepliesPending()).
-    bool syncing = false;
-    QByteArray inFlightFrame;
-    int inFlightTimeoutMs = 0;
     // When the time of the frame in flight is up, and how much more time it
     // was given because the program was too busy to read its reply.
     qint64 inFlightDeadlineMs = 0;

@@ -522,9 +522,11 @@ void TestDisplayContainerWidget::showSettingsAsksInNmeaMode()
     rig.receiver->setBehaviour(MSG_CONFIGURATION, 136, Behaviour::Late, 200);
     action(rig.window, "actionSettings")->trigger();
     QCOMPARE(boxes.count(), 2);
-    QVERIFY(rig.receiver->waitForFrames(1));
-    QCOMPARE(keyOf(rig.receiver->receivedFrames().first()), qMakePair(3, 136));
-    QCOMPARE(rig.receiver->receivedFrames().first().payload, QByteArray(1, 1));
+    // The tag request timed out in NMEA mode, unread: a sync read goes first.
+    QVERIFY(rig.receiver->waitForFrames(2));
+    QCOMPARE(keyOf(rig.receiver->receivedFrames().first()), qMakePair(3, 64));
+    QCOMPARE(keyOf(rig.receiver->receivedFrames().at(1)), qMakePair(3, 136));
+    QCOMPARE(rig.receiver->receivedFrames().at(1).payload, QByteArray(1, 1));
     // The window opens once the receiver has confirmed, and the tag request survives it.
     QVERIFY(!rig.window->findChild<SettingsContainerWidget*>());
     QVERIFY(waitUntil([&] { return rig.window->findChild<SettingsContainerWidget*>(); }));
@@ -636,7 +638,11 @@ void TestDisplayContainerWidget::refusedOrSilentSwitchKeepsTheModeBefore()
     QCOMPARE(boxes.texts().last(), text);
     QCOMPARE(int(rig.model->interfaceMode()), modeBefore);
     QVERIFY(!rig.window->findChild<SettingsContainerWidget*>());
-    QCOMPARE(keysOf(rig.receiver->receivedFrames()), (QVector<QPair<int, int>>{{3, 136}}));
+    // In NMEA mode the tag request timed out, unread: a sync read went first.
+    const QVector<QPair<int, int>> sent = modeBefore == INTERFACE_NMEA
+                                              ? QVector<QPair<int, int>>{{3, 64}, {3, 136}}
+                                              : QVector<QPair<int, int>>{{3, 136}};
+    QCOMPARE(keysOf(rig.receiver->receivedFrames()), sent);
 
     // The receiver still talks as before, and the display follows it.
     QLineEdit* latitude = generalInformationField(rig.window, "editLatitude");
@@ -696,7 +702,7 @@ void TestDisplayContainerWidget::lateTagReplyIsNoOutcomeOfTheSwitch_data()
 
 // In NMEA mode the tag request times out, as its reply goes unparsed; the
 // user switches to binary just after, and the reply, 2.5 s late, comes while
-// the switch waits for its answer.
+// the sync read before the switch waits for its own.
 void TestDisplayContainerWidget::lateTagReplyIsNoOutcomeOfTheSwitch()
 {
     QFETCH(bool, tagHeld);
@@ -734,7 +740,7 @@ void TestDisplayContainerWidget::lateTagReplyIsNoOutcomeOfTheSwitch()
         QTRY_VERIFY_WITH_TIMEOUT(rig.window->windowTitle().endsWith("#late"), 5000);
     else
         QVERIFY(waitUntil([&] { return count(failures, kUserTagRequest) == 2; }, 5000));
-    const QVector<QPair<int, int>> sent{{3, 68}, {3, 136}, {3, 68}};
+    const QVector<QPair<int, int>> sent{{3, 68}, {3, 64}, {3, 136}, {3, 68}};
     QCOMPARE(keysOf(rig.receiver->receivedFrames()), sent);
     QCoreApplication::sendPostedEvents(); // a box would be posted by now
     QCOMPARE(boxes.count(), 0);

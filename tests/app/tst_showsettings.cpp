@@ -98,10 +98,14 @@ void TestShowSettings::yesSwitchesReadsTagThenOpensWindow()
     QVERIFY(waitUntil([&] { return keysOf(*rig.receiver).contains({3, 18}); }, 8000));
     const Keys keys = keysOf(*rig.receiver);
     // The link check's acknowledgement may still come and would pass for the
-    // switch's: the switch goes once the reply to its own get shows that it
-    // no longer can.
-    QCOMPARE(keys.mid(0, 4), (Keys{{3, 1}, {3, 8}, {3, 136}, {3, 68}}));
-    QCOMPARE(keys.mid(4, 16), kInterfaceGets);
+    // switch's: the switch goes once a sync read's own reply shows that it no
+    // longer can.
+    QCOMPARE(keys.mid(0, 4), (Keys{{3, 1}, {3, 64}, {3, 136}, {3, 68}}));
+    // A tag request that timed out is followed by a sync read.
+    const int syncs = tagSilent ? 1 : 0;
+    if (tagSilent)
+        QCOMPARE(keys.at(4), (QPair<int, int>{8, 1}));
+    QCOMPARE(keys.mid(4 + syncs, 16), kInterfaceGets);
     const auto frames = rig.receiver->receivedFrames();
     const auto switchFrame = std::find_if(frames.cbegin(), frames.cend(), [](const auto& f) {
         return f.type == MSG_CONFIGURATION && f.subId == 136;

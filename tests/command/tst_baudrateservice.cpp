@@ -362,8 +362,9 @@ void TestBaudRateService::searchLeavesNoReplyOwed()
     QCOMPARE(line->log.count(QStringLiteral("3,0@%1").arg(rate)), 1);
     QCOMPARE(line->log.size(), silentProbes + 2);
     // Each probe at a wrong rate went to a link that was then reopened: its
-    // reply can never come.
-    QCOMPARE(engine->lateRepliesPending(), 0);
+    // reply can never come, and no sync read is needed.
+    QVERIFY(!engine->isResyncing());
+    QCOMPARE(engine->repliesOutstanding(), 0);
 
     line->log.clear();
     QSignalSpy errors(engine, &BinaryConfigurator::requestError);
@@ -389,7 +390,7 @@ void TestBaudRateService::searchLeavesNoReplyOwed()
     QCOMPARE(arfs.at(0).at(0).toInt(), 77);
     QCOMPARE(completions.count(), 1);
     QCOMPARE(completions.at(0).at(0).value<RequestKey>(), RequestKey(MSG_CONFIGURATION, 163));
-    // Nothing was owed, so nothing was asked twice or read ahead of the set.
+    // Nothing was owed, so nothing was asked twice and no sync read went.
     const QString at = QStringLiteral("@%1").arg(rate);
     QCOMPARE(line->log, (QStringList{"3,68" + at, "3,2" + at, "3,35" + at, "3,41" + at,
                                      "3,163" + at}));

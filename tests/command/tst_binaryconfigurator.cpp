@@ -1,6 +1,7 @@
 #include "command/binaryconfigurator.h"
 #include "core/ireader.h"
 #include "support/commandharness.h"
+#include "support/signalspies.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -74,17 +75,17 @@ private slots:
     void dropQueuedCommandsKeepsCommandsThatChangeTheReceiver();
     void requestAgainFromErrorHandlerSendsOnce();
     void requestFromDataHandlerIsSentAfterTheHead();
-    void lateReplyInQuietTimeIsDropped();
-    void lateReplyNeverBecomesAnotherReadsValue_data();
-    void lateReplyNeverBecomesAnotherReadsValue();
-    void replyOfAnotherKindIsTheLateOne_data();
-    void replyOfAnotherKindIsTheLateOne();
-    void changeAfterTimedOutChangeGoesAfterARead_data();
-    void changeAfterTimedOutChangeGoesAfterARead();
-    void owedReplyExpiresOnItsOwn();
+    void lateReplyBeforeTheSyncReadsIsDropped();
+    void noCommandGoesUntilTheSyncReadIsAnswered_data();
+    void noCommandGoesUntilTheSyncReadIsAnswered();
+    void replyOfAKindTheCommandCannotDrawResyncs_data();
+    void replyOfAKindTheCommandCannotDrawResyncs();
+    void refusalThatMayBeASyncReadsFailsTheSet();
+    void syncReadTimeOutFailsTheHeadUnsent();
+    void readOfTheSyncRecordTakesItsReply();
     void reopenedLinkOwesNothing();
     void frameToClosedLinkIsOwedNothing();
-    void nmeaModeFramesStayOwed();
+    void nmeaModeFramesAreFollowedByASyncRead();
     void timeoutReadsWhatTheLinkHolds();
     void busyProgramGivesTheReplyItsTime();
     void unframeablePayloadFailsWithoutWriting();
@@ -126,14 +127,16 @@ void TestBinaryConfigurator::threeRequestsWriteOneFrameAtATime()
     QCOMPARE(writer->frames.size(), 2);
     QCOMPARE(keyOf(writer->frames.at(1)), key(200, 1));
 
-    // The second is not answered: only its time-out sends the third, after a
-    // quiet time in which a late reply would be dropped.
+    // The second is not answered: its time-out sends a sync read, whose
+    // reply sends the third.
     QVERIFY(errors.wait(3000));
     QCOMPARE(errors.count(), 1);
     QCOMPARE(errors.at(0).at(0).value<RequestKey>(), key(200, 1));
-    QCOMPARE(writer->frames.size(), 2);
-    QTRY_COMPARE(writer->frames.size(), 3);
-    QCOMPARE(keyOf(writer->frames.at(2)), key(200, 2));
+    QCOMPARE(writer->frames.size(), 3);
+    QCOMPARE(keyOf(writer->frames.at(2)), key(3, 64));
+    source->reply(BMT_DATA, QByteArray(5, '\0'));
+    QCOMPARE(writer->frames.size(), 4);
+    QCOMPARE(keyOf(writer->frames.at(3)), key(200, 2));
 }
 
 void TestBinaryConfigurator::timeoutReportsHeadAndSendsNext_data()
@@ -177,16 +180,20 @@ void TestBinaryConfigurator::timeoutReportsHeadAndSendsNext()
         QVERIFY2(elapsed >= timeoutMs - 5, qPrintable(QString::number(elapsed)));
         QCOMPARE(errors.count(), 1);
         QCOMPARE(errors.at(0).at(0).value<RequestKey>(), key(type, subId));
-        // The late reply comes while the next command waits: it is dropped,
-        // and the next one goes at once.
+        // The late reply comes while the sync read waits: it is dropped, and
+        // the next command goes once the sync read has its reply.
+        QCOMPARE(writer->frames.size(), 2);
+        QCOMPARE(keyOf(writer->frames.at(1)), key(3, 64));
         if (type == 3 && subId == 2)
             source->reply(BMT_DATA, QByteArray("\x00\xC2\x01\x00", 4));
         else
             source->reply(BMT_COMPLETED);
         QCOMPARE(writer->frames.size(), 2);
-        QCOMPARE(keyOf(writer->frames.at(1)), key(200, 3));
+        source->reply(BMT_DATA, QByteArray(5, '\0'));
+        QCOMPARE(writer->frames.size(), 3);
+        QCOMPARE(keyOf(writer->frames.at(2)), key(200, 3));
         source->reply(BMT_DATA, QByteArray(1, '\x05')); // empties the queue for the next attempt
-        QCOMPARE(engine->lateRepliesPending(), 0);
+        QVERIFY(!engine->isResyncing());
         if (elapsed < timeoutMs + kLateMs)
             break;
     }
@@ -201,19 +208,21 @@ void TestBinaryConfigurator::statusGivesExactlyOneOutcome_data()
     QTest::addColumn<int>("errors");
     QTest::addColumn<int>("completions");
     QTest::addColumn<int>("values");
+    // A reply of a kind the command cannot draw: it fails, and the next
+    // command goes once a sync read has been answered.
+    QTest::addColumn<bool>("resync");
 
-    QTest::newRow("get, error") << 3 << 35 << 0 << 1 << 0 << 0;
-    QTest::newRow("get, completed") << 3 << 35 << 1 << 0 << 1 << 0;
-    QTest::newRow("get, data") << 3 << 35 << 2 << 0 << 0 << 1;
-    QTest::newRow("get, status 3") << 3 << 35 << 3 << 1 << 0 << 0;
-    QTest::newRow("get, status 255") << 3 << 35 << 255 << 1 << 0 << 0;
-    QTest::newRow("set, error") << 3 << 163 << 0 << 1 << 0 << 0;
-    QTest::newRow("set, completed") << 3 << 163 << 1 << 0 << 1 << 0;
-    QTest::newRow("set, status 7") << 3 << 163 << 7 << 1 << 0 << 0;
-    // Data cannot be the outcome of a command that asks for none.
-    QTest::newRow("set, data") << 3 << 163 << 2 << 1 << 0 << 0;
-    QTest::newRow("restart, data") << 7 << 128 << 2 << 1 << 0 << 0;
-    QTest::newRow("restart, completed") << 7 << 128 << 1 << 0 << 1 << 0;
+    QTest::newRow("get, error") << 3 << 35 << 0 << 1 << 0 << 0 << false;
+    QTest::newRow("get, completed") << 3 << 35 << 1 << 1 << 0 << 0 << true;
+    QTest::newRow("get, data") << 3 << 35 << 2 << 0 << 0 << 1 << false;
+    QTest::newRow("get, status 3") << 3 << 35 << 3 << 1 << 0 << 0 << false;
+    QTest::newRow("get, status 255") << 3 << 35 << 255 << 1 << 0 << 0 << false;
+    QTest::newRow("set, error") << 3 << 163 << 0 << 1 << 0 << 0 << false;
+    QTest::newRow("set, completed") << 3 << 163 << 1 << 0 << 1 << 0 << false;
+    QTest::newRow("set, status 7") << 3 << 163 << 7 << 1 << 0 << 0 << false;
+    QTest::newRow("set, data") << 3 << 163 << 2 << 1 << 0 << 0 << true;
+    QTest::newRow("restart, data") << 7 << 128 << 2 << 1 << 0 << 0 << true;
+    QTest::newRow("restart, completed") << 7 << 128 << 1 << 0 << 1 << 0 << false;
 }
 
 void TestBinaryConfigurator::statusGivesExactlyOneOutcome()
@@ -224,6 +233,7 @@ void TestBinaryConfigurator::statusGivesExactlyOneOutcome()
     QFETCH(int, errors);
     QFETCH(int, completions);
     QFETCH(int, values);
+    QFETCH(bool, resync);
 
     QSignalSpy errorSpy(engine, &BinaryConfigurator::requestError);
     QSignalSpy completedSpy(engine, &BinaryConfigurator::requestCompleted);
@@ -243,9 +253,18 @@ void TestBinaryConfigurator::statusGivesExactlyOneOutcome()
     if (values)
         QCOMPARE(valueSpy.at(0).at(0).value<BinaryConfigurator::SolitionRate>(),
                  BinaryConfigurator::RATE_10_HZ);
+    QCOMPARE(engine->isResyncing(), resync);
+    if (resync) {
+        QCOMPARE(writer->frames.size(), 2);
+        QCOMPARE(keyOf(writer->frames.at(1)), key(3, 64));
+        source->reply(BMT_DATA, QByteArray(5, '\0'));
+        QCOMPARE(writer->frames.size(), 3);
+    } else {
+        QCOMPARE(writer->frames.size(), 2);
+    }
     // The head is gone and the next command is out.
-    QCOMPARE(writer->frames.size(), 2);
-    QCOMPARE(keyOf(writer->frames.at(1)), key(200, 1));
+    QCOMPARE(keyOf(writer->frames.last()), key(200, 1));
+    QCOMPARE(errorSpy.count() + completedSpy.count() + valueSpy.count(), 1);
 }
 
 void TestBinaryConfigurator::replyOnIdleEngineChangesNothing()
@@ -330,10 +349,16 @@ void TestBinaryConfigurator::dropQueuedCommandsKeepsRunningTransfer()
     engine->requestDebugChannel();
     engine->dropQueuedCommands();
 
-    source->reply(BMT_DATA, QByteArray(1, '\x01'));
-    source->reply(BMT_COMPLETED);
-    source->reply(BMT_COMPLETED);
-    source->reply(BMT_COMPLETED);
+    // Each frame answered as the receiver answers it: data for a read.
+    for (int i = 0; i < sent.size(); ++i) {
+        const RequestKey last = keyOf(writer->frames.last());
+        if (last == key(200, 0))
+            source->reply(BMT_DATA, QByteArray(1, '\x01'));
+        else if (last == key(6, 2))
+            source->reply(BMT_DATA, QByteArray(1024, 'p'));
+        else
+            source->reply(BMT_COMPLETED);
+    }
     QVector<RequestKey> keys;
     for (const QByteArray& frame : std::as_const(writer->frames))
         keys.append(keyOf(frame));
@@ -376,8 +401,11 @@ void TestBinaryConfigurator::requestAgainFromErrorHandlerSendsOnce()
     QSignalSpy errors(engine, &BinaryConfigurator::requestError);
     engine->requestDbgByte0();
     QVERIFY(errors.wait(3000));
-    QTRY_COMPARE(writer->frames.size(), 2);
-    QCOMPARE(keyOf(writer->frames.at(1)), key(200, 0));
+    QCOMPARE(writer->frames.size(), 2);
+    QCOMPARE(keyOf(writer->frames.at(1)), key(3, 64));
+    source->reply(BMT_DATA, QByteArray(5, '\0'));
+    QCOMPARE(writer->frames.size(), 3);
+    QCOMPARE(keyOf(writer->frames.at(2)), key(200, 0));
     QCOMPARE(engine->queuedRequests().size(), 1);
 }
 
@@ -395,7 +423,7 @@ void TestBinaryConfigurator::requestFromDataHandlerIsSentAfterTheHead()
     QCOMPARE(order, (QVector<RequestKey>{key(200, 0), key(200, 1), key(200, 3)}));
 }
 
-void TestBinaryConfigurator::lateReplyInQuietTimeIsDropped()
+void TestBinaryConfigurator::lateReplyBeforeTheSyncReadsIsDropped()
 {
     QSignalSpy errors(engine, &BinaryConfigurator::requestError);
     QSignalSpy completions(engine, &BinaryConfigurator::requestCompleted);
@@ -403,182 +431,230 @@ void TestBinaryConfigurator::lateReplyInQuietTimeIsDropped()
     engine->setDbgByte1(3);
     QVERIFY(errors.wait(3000));
     QCOMPARE(errors.at(0).at(0).value<RequestKey>(), key(200, 0));
-    QCOMPARE(engine->lateRepliesPending(), 1);
-    // The set waits; the reply meant for the first comes meanwhile and is
-    // dropped, after which the set goes at once.
-    QCOMPARE(writer->frames.size(), 1);
-    source->reply(BMT_DATA, QByteArray(1, '\x05'));
-    QCOMPARE(completions.count(), 0);
-    QCOMPARE(engine->lateRepliesPending(), 0);
+    QVERIFY(engine->isResyncing());
+    // The set waits behind a sync read; the reply meant for the first comes
+    // meanwhile and is dropped, and the set goes once the sync read has its own.
     QCOMPARE(writer->frames.size(), 2);
-    QCOMPARE(keyOf(writer->frames.at(1)), key(200, 129));
+    QCOMPARE(keyOf(writer->frames.at(1)), key(3, 64));
+    source->reply(BMT_DATA, QByteArray(1, '\x05'));
+    QCOMPARE(writer->frames.size(), 2);
+    source->reply(BMT_DATA, QByteArray(5, '\0'));
+    QVERIFY(!engine->isResyncing());
+    QCOMPARE(writer->frames.size(), 3);
+    QCOMPARE(keyOf(writer->frames.at(2)), key(200, 129));
+    QCOMPARE(completions.count(), 0);
     source->reply(BMT_COMPLETED);
     QCOMPARE(completions.count(), 1);
     QCOMPARE(completions.at(0).at(0).value<RequestKey>(), key(200, 129));
+    QCOMPARE(engine->repliesOutstanding(), 0);
 }
 
-void TestBinaryConfigurator::lateReplyNeverBecomesAnotherReadsValue_data()
+void TestBinaryConfigurator::noCommandGoesUntilTheSyncReadIsAnswered_data()
 {
-    // Reads that time out first (their replies owed), then the replies the
-    // next read gets, one by one; the value it shows, the frames written for
-    // it, and the replies still owed after it.
-    QTest::addColumn<int>("timedOut");
-    QTest::addColumn<QList<int>>("replies");
-    QTest::addColumn<int>("value");
-    QTest::addColumn<int>("frames");
-    QTest::addColumn<int>("owedAfter");
-    QTest::newRow("the late reply, then its own") << 1 << QList<int>{0x0A, 0x0B} << 0x0B << 2 << 1;
-    // The late reply never comes: its own first reply is taken as the late
-    // one, and it is asked again. A value that changes by itself is no obstacle.
-    QTest::newRow("its own, taken as the late one") << 1 << QList<int>{0x0B, 0x0C} << 0x0C << 2
-                                                    << 1;
-    QTest::newRow("two late replies, then its own") << 2 << QList<int>{1, 2, 3} << 3 << 3 << 2;
+    // Replies that come after a read timed out and before the sync read's
+    // own: each is dropped, whatever it is.
+    QTest::addColumn<QList<int>>("lengths"); // data of that length; -1 an acknowledgement, -2 a refusal
+    QTest::newRow("the late reply") << QList<int>{1};
+    QTest::newRow("late replies of every kind") << QList<int>{1, -1, -2, 4, 32, 1024};
+    QTest::newRow("the best position's length") << QList<int>{25};
+    QTest::newRow("nothing before it") << QList<int>{};
 }
 
-void TestBinaryConfigurator::lateReplyNeverBecomesAnotherReadsValue()
+void TestBinaryConfigurator::noCommandGoesUntilTheSyncReadIsAnswered()
 {
-    QFETCH(int, timedOut);
-    QFETCH(QList<int>, replies);
-    QFETCH(int, value);
-    QFETCH(int, frames);
-    QFETCH(int, owedAfter);
-    QSignalSpy errors(engine, &BinaryConfigurator::requestError);
-    QSignalSpy values(engine, &BinaryConfigurator::dbgByte1Changed);
-    for (int i = 0; i < timedOut; ++i)
-        engine->requestDbgByte0();
+    QFETCH(QList<int>, lengths);
+    SignalSpies spies(engine);
+    engine->requestDbgByte0();
     engine->requestDbgByte1();
-    QTRY_COMPARE_WITH_TIMEOUT(errors.count(), timedOut, 5000);
-    // Past the quiet time the late replies have not come: any reply may be one.
-    QTRY_COMPARE(writer->frames.size(), timedOut + 1);
-    QCOMPARE(keyOf(writer->frames.last()), key(200, 1));
-    for (const int reply : replies) {
-        QCOMPARE(values.count(), 0);
-        source->reply(BMT_DATA, QByteArray(1, char(reply)));
+    QVERIFY(spies["requestError"].wait(3000));
+    QCOMPARE(spies.takeNew(), QList<QByteArray>{"requestError"});
+    QCOMPARE(keyOf(writer->frames.last()), key(3, 64));
+    for (const int length : lengths) {
+        if (length == -1)
+            source->reply(BMT_COMPLETED);
+        else if (length == -2)
+            source->reply(BMT_ERROR);
+        else
+            source->reply(BMT_DATA, QByteArray(length, '\x0B'));
+        QCOMPARE(spies.takeNew(), QList<QByteArray>());
+        QCOMPARE(writer->frames.size(), 2);
     }
-    QCOMPARE(writer->frames.size(), timedOut + frames);
-    QCOMPARE(values.count(), 1);
-    QCOMPARE(values.at(0).at(0).toInt(), value);
-    QCOMPARE(errors.count(), timedOut);
-    QVERIFY(engine->queuedRequests().isEmpty());
-    QCOMPARE(engine->lateRepliesPending(), owedAfter);
+    // The sync read's reply: shown to nobody.
+    source->reply(BMT_DATA, QByteArray(5, '\x01'));
+    QCOMPARE(spies.takeNew(), QList<QByteArray>());
+    QCOMPARE(writer->frames.size(), 3);
+    QCOMPARE(keyOf(writer->frames.at(2)), key(200, 1));
+    source->reply(BMT_DATA, QByteArray(1, '\x0C'));
+    QCOMPARE(spies.takeNew(), QList<QByteArray>{"dbgByte1Changed"});
+    QCOMPARE(spies["dbgByte1Changed"].at(0).at(0).toInt(), 0x0C);
 }
 
-void TestBinaryConfigurator::replyOfAnotherKindIsTheLateOne_data()
+void TestBinaryConfigurator::replyOfAKindTheCommandCannotDrawResyncs_data()
 {
-    // A command that times out, the next one, and the late reply of the
-    // first, which the next could not draw.
-    QTest::addColumn<bool>("firstIsSet");
-    QTest::newRow("acknowledgement while a read waits") << true;
-    QTest::newRow("data while a set waits") << false;
+    QTest::addColumn<bool>("setInFlight");
+    QTest::newRow("acknowledgement while a read waits") << false;
+    QTest::newRow("data while a set waits") << true;
 }
 
-void TestBinaryConfigurator::replyOfAnotherKindIsTheLateOne()
+void TestBinaryConfigurator::replyOfAKindTheCommandCannotDrawResyncs()
 {
-    QFETCH(bool, firstIsSet);
-    const bool setInFlight = !firstIsSet;
+    QFETCH(bool, setInFlight);
     QSignalSpy errors(engine, &BinaryConfigurator::requestError);
     QSignalSpy completions(engine, &BinaryConfigurator::requestCompleted);
     QSignalSpy values(engine, &BinaryConfigurator::dbgByte1Changed);
-    if (firstIsSet)
-        engine->setDbgByte2(1);
-    else
-        engine->requestDbgByte2();
     if (setInFlight)
         engine->setDbgByte1(4);
     else
         engine->requestDbgByte1();
-    QVERIFY(errors.wait(5000));
-    QTRY_COMPARE(writer->frames.size(), 2);
-    QCOMPARE(keyOf(writer->frames.at(1)), setInFlight ? key(200, 129) : key(200, 1));
+    engine->setDbgByte2(5);
     source->reply(setInFlight ? BMT_DATA : BMT_COMPLETED, QByteArray(setInFlight ? 1 : 0, '\x07'));
+    // Another frame's reply: the command fails, and its own reply, still to
+    // come, is no outcome of the next one.
+    QCOMPARE(errors.count(), 1);
     QCOMPARE(completions.count(), 0);
     QCOMPARE(values.count(), 0);
-    QCOMPARE(engine->lateRepliesPending(), 0);
-    // It could not have been the reply of the command in flight, which is
-    // not asked again, and takes its own reply as it comes.
     QCOMPARE(writer->frames.size(), 2);
+    QCOMPARE(keyOf(writer->frames.at(1)), key(3, 64));
     if (setInFlight)
         source->reply(BMT_COMPLETED);
     else
         source->reply(BMT_DATA, QByteArray(1, '\x05'));
-    QCOMPARE(completions.count(), setInFlight ? 1 : 0);
-    QCOMPARE(values.count(), setInFlight ? 0 : 1);
-    QCOMPARE(writer->frames.size(), 2);
-    QCOMPARE(errors.count(), 1);
-}
-
-void TestBinaryConfigurator::changeAfterTimedOutChangeGoesAfterARead_data()
-{
-    // Replies while the read sent ahead of the second set waits; whether the
-    // read is sent again.
-    QTest::addColumn<QList<int>>("statuses");
-    QTest::addColumn<int>("reads");
-    QTest::newRow("the read's own reply") << QList<int>{BMT_DATA} << 1;
-    QTest::newRow("the late acknowledgement, then the read's reply")
-        << QList<int>{BMT_COMPLETED, BMT_DATA} << 1;
-    // A refusal may be the first set's: the read is asked again, and the set
-    // waits for the reply to that second frame too.
-    QTest::newRow("a refusal, then the read's replies")
-        << QList<int>{BMT_ERROR, BMT_DATA, BMT_DATA} << 2;
-}
-
-void TestBinaryConfigurator::changeAfterTimedOutChangeGoesAfterARead()
-{
-    QFETCH(QList<int>, statuses);
-    QFETCH(int, reads);
-    QSignalSpy errors(engine, &BinaryConfigurator::requestError);
-    QSignalSpy completions(engine, &BinaryConfigurator::requestCompleted);
-    QSignalSpy values(engine, &BinaryConfigurator::dbgByte1Changed);
-    engine->setDbgByte2(1);
-    engine->setDbgByte1(4);
-    QVERIFY(errors.wait(3000));
-    // The first set's acknowledgement may still come and would pass for the
-    // second's: a read goes first, whose own reply shows that it no longer
-    // can. It is the second set's own get.
-    QTRY_COMPARE(writer->frames.size(), 2);
-    QCOMPARE(keyOf(writer->frames.at(1)), key(200, 1));
-    for (const int status : statuses)
-        source->reply(static_cast<BmtStatus>(status), QByteArray(status == BMT_DATA ? 1 : 0, 'T'));
-    QCOMPARE(writer->frames.size(), 1 + reads + 1);
-    QCOMPARE(keyOf(writer->frames.last()), key(200, 129));
     QCOMPARE(completions.count(), 0);
-    QCOMPARE(values.count(), 0); // the engine's own read, shown to nobody
+    QCOMPARE(values.count(), 0);
+    source->reply(BMT_DATA, QByteArray(5, '\0'));
+    QCOMPARE(writer->frames.size(), 3);
+    QCOMPARE(keyOf(writer->frames.at(2)), key(200, 130));
     source->reply(BMT_COMPLETED);
     QCOMPARE(completions.count(), 1);
-    QCOMPARE(completions.at(0).at(0).value<RequestKey>(), key(200, 129));
-    QCOMPARE(errors.count(), 1);
+    QCOMPARE(completions.at(0).at(0).value<RequestKey>(), key(200, 130));
 }
 
-void TestBinaryConfigurator::owedReplyExpiresOnItsOwn()
+void TestBinaryConfigurator::refusalThatMayBeASyncReadsFailsTheSet()
 {
     QSignalSpy errors(engine, &BinaryConfigurator::requestError);
-    QSignalSpy values(engine, &BinaryConfigurator::dbgByte1Changed);
+    QSignalSpy completions(engine, &BinaryConfigurator::requestCompleted);
+    // A read times out; so does the first sync read, which takes the queued
+    // set with it; the second sync read goes.
+    engine->requestDbgByte0();
+    engine->setDbgByte1(1);
+    engine->setDbgByte2(2);
+    engine->setDbgByte3(3);
+    QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 2, 6000);
+    QCOMPARE(errors.at(1).at(0).value<RequestKey>(), key(200, 129));
+    QCOMPARE(writer->frames.size(), 3);
+    QCOMPARE(keyOf(writer->frames.at(1)), key(3, 64));
+    QCOMPARE(keyOf(writer->frames.at(2)), key(8, 1));
+    // The read's reply, then the first sync read's: in step, with the second
+    // sync read's reply still to come.
+    source->reply(BMT_DATA, QByteArray(1, '\x01'));
+    source->reply(BMT_DATA, QByteArray(5, '\0'));
+    QVERIFY(!engine->isResyncing());
+    QCOMPARE(engine->repliesOutstanding(), 1);
+    QCOMPARE(keyOf(writer->frames.last()), key(200, 130));
+    // A refusal now may be the sync read's: the set fails, never completes on
+    // the acknowledgement behind it.
+    source->reply(BMT_ERROR);
+    QCOMPARE(errors.count(), 3);
+    QCOMPARE(errors.at(2).at(0).value<RequestKey>(), key(200, 130));
+    QVERIFY(engine->isResyncing());
+    QCOMPARE(keyOf(writer->frames.last()), key(3, 64));
+    source->reply(BMT_COMPLETED);
+    QCOMPARE(completions.count(), 0);
+    source->reply(BMT_DATA, QByteArray(5, '\0'));
+    QVERIFY(!engine->isResyncing());
+    QCOMPARE(keyOf(writer->frames.last()), key(200, 131));
+    source->reply(BMT_COMPLETED);
+    QCOMPARE(completions.count(), 1);
+    QCOMPARE(completions.at(0).at(0).value<RequestKey>(), key(200, 131));
+}
+
+void TestBinaryConfigurator::syncReadTimeOutFailsTheHeadUnsent()
+{
+    // A silent receiver: four queued sets fail in four time-outs, with at
+    // most one frame each, and nothing goes once no sync read can.
+    QSignalSpy errors(engine, &BinaryConfigurator::requestError);
+    QElapsedTimer clock;
+    clock.start();
+    engine->setDbgByte0(1);
+    engine->setDbgByte1(1);
+    engine->setDbgByte2(1);
+    engine->setDbgByte3(1);
+    QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 4, 12000);
+    QVector<RequestKey> failed;
+    for (const auto& error : errors)
+        failed.append(error.at(0).value<RequestKey>());
+    QCOMPARE(failed, (QVector<RequestKey>{key(200, 128), key(200, 129), key(200, 130), key(200, 131)}));
+    QVector<RequestKey> sent;
+    for (const QByteArray& frame : std::as_const(writer->frames))
+        sent.append(keyOf(frame));
+    QCOMPARE(sent, (QVector<RequestKey>{key(200, 128), key(3, 64), key(8, 1)}));
+    // The engine before took 98 s for this; four time-outs are 6 s.
+    QVERIFY2(clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed())));
+    // Neither sync read can go again while the other may still answer: a
+    // command queued now fails at the next time-out, unsent.
     engine->requestDbgByte0();
     QVERIFY(errors.wait(3000));
-    QCOMPARE(engine->lateRepliesPending(), 1);
-    // Nothing is sent meanwhile, and the reply that never came is owed no
-    // longer once its horizon has passed.
-    QTRY_COMPARE_WITH_TIMEOUT(engine->lateRepliesPending(), 0, 33000);
-    QCOMPARE(writer->frames.size(), 1);
-    // The next read goes at once, once, and its reply is its own.
+    QCOMPARE(writer->frames.size(), 3);
+    // The first sync read's late reply shows the line in step; the second's,
+    // behind it, is dropped.
+    source->reply(BMT_DATA, QByteArray(5, '\0'));
+    QVERIFY(!engine->isResyncing());
+    QSignalSpy values(engine, &BinaryConfigurator::dbgByte1Changed);
     engine->requestDbgByte1();
-    QCOMPARE(writer->frames.size(), 2);
-    source->reply(BMT_DATA, QByteArray(1, '\x06'));
+    QCOMPARE(writer->frames.size(), 4);
+    QCOMPARE(keyOf(writer->frames.at(3)), key(200, 1));
+    source->reply(BMT_DATA, QByteArray(25, '\0'));
+    QCOMPARE(values.count(), 0);
+    source->reply(BMT_DATA, QByteArray(1, '\x03'));
     QCOMPARE(values.count(), 1);
-    QCOMPARE(values.at(0).at(0).toInt(), 6);
-    QCOMPARE(writer->frames.size(), 2);
+    QCOMPARE(values.at(0).at(0).toInt(), 3);
+}
+
+void TestBinaryConfigurator::readOfTheSyncRecordTakesItsReply()
+{
+    // After the line is in step again, a best-position reply still owed comes
+    // while the page's own best-position read waits: the same record either way.
+    QSignalSpy errors(engine, &BinaryConfigurator::requestError);
+    QSignalSpy positions(engine, &BinaryConfigurator::bestPosChanged);
+    QSignalSpy rates(engine, &BinaryConfigurator::solutionRateChanged);
+    engine->requestDbgByte0();
+    engine->requestDbgByte1();
+    engine->requestBestPos();
+    engine->requestSolutionRate();
+    QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 2, 6000);
+    QCOMPARE(keyOf(writer->frames.last()), key(8, 1));
+    source->reply(BMT_DATA, QByteArray(5, '\0'));
+    QCOMPARE(engine->repliesOutstanding(), 1); // the best-position sync read
+    QCOMPARE(keyOf(writer->frames.last()), key(8, 1));
+    QCOMPARE(writer->frames.size(), 4);
+    // The sync read's reply, or the read's own: a best position either way.
+    source->reply(BMT_DATA, QByteArray(25, '\x01'));
+    QCOMPARE(positions.count(), 1);
+    QCOMPARE(engine->repliesOutstanding(), 1);
+    QCOMPARE(keyOf(writer->frames.last()), key(3, 35));
+    // The other of the two comes while the rate read waits: dropped.
+    source->reply(BMT_DATA, QByteArray(25, '\x02'));
+    QCOMPARE(positions.count(), 1);
+    QCOMPARE(rates.count(), 0);
+    QCOMPARE(engine->repliesOutstanding(), 0);
+    source->reply(BMT_DATA, QByteArray(1, '\x05'));
+    QCOMPARE(rates.count(), 1);
+    QCOMPARE(errors.count(), 2);
 }
 
 void TestBinaryConfigurator::reopenedLinkOwesNothing()
 {
     QSignalSpy errors(engine, &BinaryConfigurator::requestError);
-    QSignalSpy values(engine, &BinaryConfigurator::dbgByte1Changed);
-    engine->setDbgByte2(1);
+    engine->requestBestPos();
     QVERIFY(errors.wait(3000));
-    QCOMPARE(engine->lateRepliesPending(), 1);
+    QVERIFY(engine->isResyncing());
+    QCOMPARE(engine->repliesOutstanding(), 1);
+    // Nothing else queued: no sync read goes yet.
+    QCOMPARE(writer->frames.size(), 1);
     emit writer->connected(); // reopened, at another speed or to another peer
-    QCOMPARE(engine->lateRepliesPending(), 0);
-    // Nothing to wait for, nothing to read ahead of a change.
+    QVERIFY(!engine->isResyncing());
+    QCOMPARE(engine->repliesOutstanding(), 0);
+    // Nothing to wait for: the next set goes at once.
     engine->setDbgByte1(3);
     QCOMPARE(writer->frames.size(), 2);
     QCOMPARE(keyOf(writer->frames.at(1)), key(200, 129));
@@ -591,12 +667,13 @@ void TestBinaryConfigurator::frameToClosedLinkIsOwedNothing()
     engine->requestDbgByte0();
     engine->requestDbgByte1();
     QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 2, 5000);
-    QCOMPARE(engine->lateRepliesPending(), 0);
-    // One after the other, with no quiet time between them.
+    QVERIFY(!engine->isResyncing());
+    QCOMPARE(engine->repliesOutstanding(), 0);
+    // One after the other, with no sync read between them.
     QCOMPARE(writer->frames.size(), 2);
 }
 
-void TestBinaryConfigurator::nmeaModeFramesStayOwed()
+void TestBinaryConfigurator::nmeaModeFramesAreFollowedByASyncRead()
 {
     // Replies pass no further in the NMEA mode, but a late one may come after
     // the switch to binary and must not pass for another's.
@@ -606,22 +683,20 @@ void TestBinaryConfigurator::nmeaModeFramesStayOwed()
     engine->setDbgByte2(1);
     engine->setDbgByte3(1);
     QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 2, 5000);
-    QCOMPARE(writer->frames.size(), 2); // no quiet time and no read ahead in the NMEA mode
-    QCOMPARE(engine->lateRepliesPending(), 2);
+    QCOMPARE(writer->frames.size(), 2); // no sync read while no reply can show the line in step
 
     source->setInterfaceMode(INTERFACE_BINARY);
     engine->requestDbgByte1();
-    // One acknowledgement is one change's: one is still owed.
+    QCOMPARE(writer->frames.size(), 3);
+    QCOMPARE(keyOf(writer->frames.at(2)), key(3, 64));
     source->reply(BMT_COMPLETED);
-    QCOMPARE(engine->lateRepliesPending(), 1);
-    QTRY_COMPARE(writer->frames.size(), 3);
     source->reply(BMT_COMPLETED);
-    QCOMPARE(engine->lateRepliesPending(), 0);
+    source->reply(BMT_DATA, QByteArray(5, '\0'));
+    QCOMPARE(writer->frames.size(), 4);
     QCOMPARE(values.count(), 0);
     source->reply(BMT_DATA, QByteArray(1, '\x02'));
     QCOMPARE(values.count(), 1);
     QCOMPARE(values.at(0).at(0).toInt(), 2);
-    QCOMPARE(writer->frames.size(), 3);
 }
 
 void TestBinaryConfigurator::timeoutReadsWhatTheLinkHolds()
@@ -637,7 +712,7 @@ void TestBinaryConfigurator::timeoutReadsWhatTheLinkHolds()
     QVERIFY(values.wait(3000));
     QCOMPARE(values.at(0).at(0).toInt(), 9);
     QCOMPARE(errors.count(), 0);
-    QCOMPARE(engine->lateRepliesPending(), 0);
+    QCOMPARE(engine->repliesOutstanding(), 0);
 }
 
 void TestBinaryConfigurator::busyProgramGivesTheReplyItsTime()
@@ -653,7 +728,7 @@ void TestBinaryConfigurator::busyProgramGivesTheReplyItsTime()
     QVERIFY(values.wait(3000));
     QCOMPARE(values.at(0).at(0).toInt(), 4);
     QCOMPARE(errors.count(), 0);
-    QCOMPARE(engine->lateRepliesPending(), 0);
+    QCOMPARE(engine->repliesOutstanding(), 0);
 }
 
 void TestBinaryConfigurator::unframeablePayloadFailsWithoutWriting()
@@ -671,7 +746,7 @@ void TestBinaryConfigurator::unframeablePayloadFailsWithoutWriting()
     QCOMPARE(keyOf(writer->frames.at(0)), key(200, 0));
 
     // The longest payload that fits still goes out.
-    source->reply(BMT_COMPLETED);
+    source->reply(BMT_DATA, QByteArray(1, '\x01'));
     engine->writeUserFirmwarePage(7, QByteArray(65535 - 2, 'x'));
     QCOMPARE(writer->frames.size(), 2);
     QCOMPARE(writer->frames.at(1).size(), 65535 + 8);
@@ -712,16 +787,23 @@ void TestBinaryConfigurator::nestedReplyInsideHandlerKeepsQueueSound()
 
 void TestBinaryConfigurator::sendCommandNowBypassesQueue()
 {
-    QSignalSpy completions(engine, &BinaryConfigurator::requestCompleted);
+    SignalSpies spies(engine);
     engine->requestDbgByte0();
     engine->sendCommandNow(QByteArray("\x01", 1), MSG_RESTART, 128);
     QCOMPARE(writer->frames.size(), 2);
     QCOMPARE(writer->frames.at(1),
              CommandPayload(QByteArray("\x01", 1)).toFrame(MSG_RESTART, 128));
-    // Its reply is not tracked: it belongs to the head.
+    // Its reply cannot be told from the head's: neither reply is taken, the
+    // head ends at its time-out, and a sync read brings the line back in step.
     source->reply(BMT_COMPLETED);
-    QCOMPARE(completions.count(), 1);
-    QCOMPARE(completions.at(0).at(0).value<RequestKey>(), key(200, 0));
+    source->reply(BMT_DATA, QByteArray(1, '\x01'));
+    QCOMPARE(spies.takeNew(), QList<QByteArray>());
+    QVERIFY(spies["requestError"].wait(3000));
+    QCOMPARE(spies.takeNew(), QList<QByteArray>{"requestError"});
+    QVERIFY(engine->isResyncing());
+    engine->requestDbgByte1();
+    QCOMPARE(writer->frames.size(), 3);
+    QCOMPARE(keyOf(writer->frames.at(2)), key(3, 64));
 }
 
 void TestBinaryConfigurator::clearFlagStartsFalse()

@@ -124,8 +124,7 @@ void TestCommandFuzz::everyRequestEndsInExactlyOneOutcome()
     });
 
     // The one signal since the last check must be the head's outcome.
-    auto checkOutcome = [&](const Request& head) {
-        QList<QByteArray> outcome = spies.takeNew();
+    auto checkOutcome = [&](const Request& head, QList<QByteArray> outcome) {
         // A register read reports its address besides its outcome.
         const int registerReports = outcome.removeAll("kx2031RegRead")
                                     + outcome.removeAll("kx2031RegFailed");
@@ -143,52 +142,72 @@ void TestCommandFuzz::everyRequestEndsInExactlyOneOutcome()
         queueRandom();
     int timeouts = 0;
     int answered = 0;
+    int resyncs = 0;
+    int dropped = 0;
     while (!pending.isEmpty()) {
+        if (engine.isResyncing()) {
+            // Out of step: the one frame out is a sync read, and every reply
+            // but its own is dropped.
+            ++resyncs;
+            const QByteArray frame = writer.frames.last();
+            const RequestKey sync(static_cast<MsgType>(quint8(frame.at(2))), quint8(frame.at(3)));
+            QVERIFY(sync == C::syncRead(5) || sync == C::syncRead(25));
+            const int framesBefore = writer.frames.size();
+            if (random.bounded(2))
+                source.reply(BMT_COMPLETED);
+            source.reply(BMT_DATA, QByteArray(sync == C::syncRead(5) ? 5 : 25, '\0'));
+            QCOMPARE(spies.takeNew(), QList<QByteArray>());
+            QVERIFY(!engine.isResyncing());
+            QCOMPARE(writer.frames.size(), framesBefore + 1);
+            continue;
+        }
         const Request& head = requests().at(pending.head());
         const int framesBefore = writer.frames.size();
-        // Only the link check is left unanswered, so that time-outs stay
-        // short. Its reply comes late, while the next command waits for the
-        // quiet time after a time-out (a probe of the link does not wait).
-        const bool nextWaits = pending.size() > 1
-                               && !(requests().at(pending.at(1)).type == 3
-                                    && requests().at(pending.at(1)).subId <= 1);
-        bool lateReply = false;
-        if (head.subId == 1 && head.type == 3 && timeouts < 6 && nextWaits
-            && random.bounded(2) == 0) {
+        // Only the link check is left unanswered, so that time-outs stay short.
+        int status = -1;
+        int length = 0;
+        if (head.subId == 1 && head.type == 3 && timeouts < 6 && random.bounded(2) == 0) {
             ++timeouts;
             QVERIFY(spies["requestError"].wait(2000));
-            lateReply = true;
         } else {
-            int status;
             switch (random.bounded(6)) {
             case 0: status = BMT_ERROR; break;
             case 1: status = BMT_COMPLETED; break;
             case 2: case 3: status = BMT_DATA; break;
             default: status = random.bounded(256); break;
             }
+            // A firmware read answered by an acknowledgement may still answer
+            // with any length, a sync read's too: none could go for a minute.
+            if (head.type == MSG_FIRMWARE && head.dataSignal && status == BMT_COMPLETED)
+                status = BMT_DATA;
             QByteArray payload(random.bounded(random.bounded(2) ? 8 : 400), '\0');
             for (char& byte : payload)
                 byte = static_cast<char>(random.bounded(256));
+            length = payload.size();
             source.reply(static_cast<BmtStatus>(status), payload);
         }
+        QList<QByteArray> fresh = spies.takeNew();
+        if (fresh.isEmpty()) {
+            // Data of a sync read's length for another read or a change may
+            // be a sync read's: dropped, and the command goes on waiting.
+            QCOMPARE(status, int(BMT_DATA));
+            QVERIFY(length == 5 || length == 25);
+            QCOMPARE(writer.frames.size(), framesBefore);
+            ++dropped;
+            continue;
+        }
         ++answered;
-        checkOutcome(head);
+        checkOutcome(head, fresh);
         if (QTest::currentTestFailed()) {
             qWarning("seed %u, request %d (%d,%d)", seed, answered, head.type, head.subId);
             return;
         }
         pending.dequeue();
-        if (lateReply) {
-            // Dropped whether the next read still waits or is already in
-            // flight (an acknowledgement is no read's reply).
-            source.reply(BMT_COMPLETED);
-            QCOMPARE(spies.takeNew(), QList<QByteArray>());
-            QCOMPARE(engine.lateRepliesPending(), 0);
-        }
-        // The next command went out, and only one.
+        // The next frame went out, and only one: the next command, or a sync read.
         QTRY_COMPARE_WITH_TIMEOUT(writer.frames.size(), framesBefore + (pending.isEmpty() ? 0 : 1),
                                   2000);
     }
+    QVERIFY(resyncs > 0);
     QVERIFY(answered >= 150);
 
     // Idle again: stray replies change nothing.

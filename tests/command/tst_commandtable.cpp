@@ -5,6 +5,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -817,18 +818,35 @@ void TestCommandTable::replyOneByteShortIsAnError()
     QVERIFY(writer->frames.at(0).startsWith(
         QByteArray("\x21\x4E", 2) + char(type) + char(subId)));
     // Bytes that would decode as a plain value, one fewer than the layout holds.
-    source->reply(BMT_DATA, QByteArray(layoutSize - 1, '\x11'));
+    const int shortLength = layoutSize - 1;
+    source->reply(BMT_DATA, QByteArray(shortLength, '\x11'));
 
     const QList<QByteArray> expected = type == MSG_RF_REGISTERS
                                            ? QList<QByteArray>{"requestError", "kx2031RegFailed"}
                                            : QList<QByteArray>{"requestError"};
+    const bool syncLength = std::find(LineSync::kSyncLengths.cbegin(), LineSync::kSyncLengths.cend(),
+                                      shortLength) != LineSync::kSyncLengths.cend();
+    if (syncLength) {
+        // A sync read's length: no value for this read, which may still get
+        // its own reply; it fails at its time-out.
+        QCOMPARE(spies.takeNew(), QList<QByteArray>());
+        QVERIFY(spies["requestError"].wait(3000));
+    }
     QCOMPARE(spies.takeNew(), expected);
     QCOMPARE(argumentsText(spies["requestError"].at(0)),
              QStringLiteral("%1,%2").arg(type).arg(subId));
-    // The engine goes on with the next command.
+    // The engine goes on with the next command (after a sync read once the
+    // read timed out).
     QVERIFY(engine->queuedRequests().isEmpty());
     engine->requestLinkCheck();
-    QCOMPARE(writer->frames.size(), 2);
+    if (syncLength) {
+        QCOMPARE(writer->frames.size(), 2);
+        QCOMPARE(writer->frames.at(1), CommandPayload().toFrame(MSG_CONFIGURATION, 64));
+        source->reply(BMT_DATA, QByteArray(5, '\0'));
+        QCOMPARE(writer->frames.size(), 3);
+    } else {
+        QCOMPARE(writer->frames.size(), 2);
+    }
 }
 
 void TestCommandTable::bitMaskToVectorReadsBitsOfBytes_data()

@@ -252,10 +252,9 @@ void TestEngineLoopback::silentReceiverTimesOutAndNextIsSent()
     QCOMPARE(errors.at(0).at(0).value<RequestKey>(), key(3, 1));
     QCOMPARE(completions.at(0).at(0).value<RequestKey>(), key(3, 0));
     // The link check's acknowledgement may still come: the open probe goes
-    // once a read's own reply has shown that it cannot (this receiver refuses
-    // the read, which is an answer all the same).
+    // once a sync read's own reply has shown that it cannot.
     const auto frames = receiver->receivedFrames();
-    QCOMPARE(keysOf(frames), (QVector<RequestKey>{key(3, 1), key(3, 68), key(3, 68), key(3, 0)}));
+    QCOMPARE(keysOf(frames), (QVector<RequestKey>{key(3, 1), key(3, 64), key(3, 0)}));
     QCOMPARE(frames.last().payload, QByteArray("open"));
 }
 
@@ -296,7 +295,8 @@ void TestEngineLoopback::lateReplyIsNotTakenForTheNextCommand()
     QCOMPARE(completions.at(0).at(0).value<RequestKey>(), key(200, 129));
     QCOMPARE(errors.count(), 1);
     QCOMPARE(values.count(), 0);
-    QCOMPARE(engine->lateRepliesPending(), 0);
+    QVERIFY(!engine->isResyncing());
+    QCOMPARE(engine->repliesOutstanding(), 0);
 }
 
 void TestEngineLoopback::navigationDataBetweenRepliesChangesNothing()

@@ -187,6 +187,8 @@ private slots:
     void pageAttachingDuringUploadLeavesItRunning();
     void lateSaveAcknowledgementIsNoBeginsOutcome_data();
     void lateSaveAcknowledgementIsNoBeginsOutcome();
+    void beginAfterAHeldReplyTakesItsOwnOutcome_data();
+    void beginAfterAHeldReplyTakesItsOwnOutcome();
 
 private:
     QString writeFile(const QByteArray& content, const QString& name = QStringLiteral("image.bin"));
@@ -745,17 +747,19 @@ void TestFirmwareInstaller::lateSaveAcknowledgementIsNoBeginsOutcome_data()
 {
     QTest::addColumn<int>("startMs"); // after the Save failed
     QTest::addColumn<bool>("beginAnswered");
+    QTest::addColumn<bool>("beginSent");
     // Started just before the acknowledgement comes, or at once: then the
-    // reads sent ahead of the begin time out behind the Save until it comes.
-    QTest::newRow("begin never answered") << 4000 << false;
-    QTest::newRow("begin answered") << 4000 << true;
-    QTest::newRow("started at once, begin never answered") << 0 << false;
+    // sync read held behind the Save times out, and the begin fails unsent.
+    QTest::newRow("begin never answered") << 4000 << false << true;
+    QTest::newRow("begin answered") << 4000 << true << true;
+    QTest::newRow("started at once, begin never answered") << 0 << false << false;
 }
 
 void TestFirmwareInstaller::lateSaveAcknowledgementIsNoBeginsOutcome()
 {
     QFETCH(int, startMs);
     QFETCH(bool, beginAnswered);
+    QFETCH(bool, beginSent);
     constexpr int kSaveTimeoutMs = 10000;
     FakeReceiver& receiver = *rig->receiver;
     // The settings Save is acknowledged 5 s after its time-out, and the
@@ -785,7 +789,7 @@ void TestFirmwareInstaller::lateSaveAcknowledgementIsNoBeginsOutcome()
             erasesAndWrites << commandText(frame.type, frame.subId, frame.payload);
         begins += frame.subId == 136 && frame.payload.startsWith('\x01');
     }
-    QCOMPARE(begins, 1);
+    QCOMPARE(begins, beginSent ? 1 : 0);
     QCOMPARE(outcomeCount(), 1);
     if (!beginAnswered) {
         // The receiver never took the begin: nothing may be erased or written.
@@ -797,6 +801,52 @@ void TestFirmwareInstaller::lateSaveAcknowledgementIsNoBeginsOutcome()
         QCOMPARE((*spies)["installationFinished"].count(), 1);
         QCOMPARE(flash->content(FirmwareFlash::Native).left(image.size()), image);
         QCOMPARE(flash->selected(), 0);
+    }
+}
+
+void TestFirmwareInstaller::beginAfterAHeldReplyTakesItsOwnOutcome_data()
+{
+    QTest::addColumn<int>("beginAnswer"); // -1 never answered, else the status
+    QTest::newRow("begin refused") << int(BMT_ERROR);
+    QTest::newRow("begin never answered") << -1;
+    QTest::newRow("begin acknowledged") << int(BMT_COMPLETED);
+}
+
+void TestFirmwareInstaller::beginAfterAHeldReplyTakesItsOwnOutcome()
+{
+    QFETCH(int, beginAnswer);
+    // A settings change is acknowledged 2.5 s late: after its time-out, and
+    // after the installation was started. The receiver answers in order.
+    rig->receiver->setBehaviour(MSG_CONFIGURATION, 163, FakeReceiver::Behaviour::Late, 2500, 1);
+    if (beginAnswer == BMT_ERROR)
+        flash->setAnswer(136, 1, refusal());
+    else if (beginAnswer < 0)
+        flash->setAnswer(136, 1, silence());
+    const QByteArray before(8192, '\x5A');
+    flash->setContent(FirmwareFlash::Native, before);
+    QSignalSpy errors(rig->engine, &C::requestError);
+    rig->engine->setSolutionRate(C::RATE_5_HZ);
+    QVERIFY(errors.wait(3000));
+    const QByteArray image = makeImage(5000, false);
+    start(image, C::NATIVE);
+    QVERIFY(waitForOutcome(15000));
+    QCOMPARE(outcomeCount(), 1);
+
+    // The begin went once a sync read had its own reply, behind the late
+    // acknowledgement; the erase only after the begin's own acknowledgement.
+    const QStringList sent = commandTexts(rig->receiver->receivedFrames());
+    QCOMPARE(sent.mid(0, 2), (QStringList{"3,163:05", "3,64:"}));
+    QVERIFY2(sent.value(2).startsWith(QStringLiteral("6,136:01")), qPrintable(sent.join(", ")));
+    if (beginAnswer == BMT_COMPLETED) {
+        QCOMPARE((*spies)["installationFinished"].count(), 1);
+        QCOMPARE(flash->content(FirmwareFlash::Native).left(image.size()), image);
+        QCOMPARE(sent.value(3), commandText(6, 129, bytes({0})));
+    } else {
+        // The receiver never took the begin: nothing may be erased or written.
+        QCOMPARE((*spies)["installationFailed"].count(), 1);
+        QCOMPARE(sent.size(), 3);
+        QCOMPARE(flash->content(FirmwareFlash::Native), before);
+        QCOMPARE(flash->selected(), -1);
     }
 }
 

@@ -14,7 +14,13 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <QElapsedTimer>
+#include <QtEndian>
+
 #include <algorithm>
+#include <cstring>
+#include <functional>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -150,10 +156,16 @@ private slots:
     void valueThatChangesByItselfIsDeliveredAfterATimeOut();
     void replyThatCameWhileTheProgramWasBusyIsTaken_data();
     void replyThatCameWhileTheProgramWasBusyIsTaken();
-    void readAskedAgainAfterABusySpellGetsAWholeTimeOut();
+    void syncReadReplyThatCameWhileTheProgramWasBusyIsTaken();
     void frameWrittenToAClosedLinkIsOwedNothing();
     void noReadShowsAnotherReadsValue_data();
     void noReadShowsAnotherReadsValue();
+    void twoHeldRepliesLeaveEveryReadItsOwnValue();
+    void twoHeldRepliesLeaveNoSetCompletedWithoutItsAcknowledgement();
+    void oneDroppedFrameCostsOneSyncExchange();
+    void silentReceiverFailsEachQueuedSetInOneTimeOut();
+    void randomScheduleGivesNoWrongOutcome_data();
+    void randomScheduleGivesNoWrongOutcome();
 
 private:
     bool openLoopback();
@@ -175,12 +187,11 @@ bool TestLateReplies::openLoopback()
 void TestLateReplies::burstOfLateRepliesLeavesLaterReadsTheirOwnValues_data()
 {
     QTest::addColumn<int>("lateMs");
-    // The first read's reply, and the replies of the reads sent while it is
-    // awaited, come in one burst: four of them after 8.5 s, five after 10.5 s,
-    // six after 12.5 s (11 s after the first read's time-out).
-    QTest::newRow("burst of four") << 8500;
-    QTest::newRow("burst of five") << 10500;
-    QTest::newRow("burst of six") << 12500;
+    // The first read's reply comes 8.5, 10.5 or 12.5 s late, and every reply
+    // behind it with it.
+    QTest::newRow("8.5 s") << 8500;
+    QTest::newRow("10.5 s") << 10500;
+    QTest::newRow("12.5 s") << 12500;
 }
 
 void TestLateReplies::burstOfLateRepliesLeavesLaterReadsTheirOwnValues()
@@ -188,20 +199,22 @@ void TestLateReplies::burstOfLateRepliesLeavesLaterReadsTheirOwnValues()
     QFETCH(int, lateMs);
     QVERIFY(openLoopback());
     FakeReceiver& receiver = *rig->receiver;
-    receiver.setAnswersInOrder(true);
     answerRegisters(receiver);
     receiver.setBehaviour(MSG_RF_REGISTERS, 0, Behaviour::Late, lateMs, 1);
     RegisterLog log(rig->engine);
 
-    // A read whose frame reached the receiver before the first reply came
-    // back was answered behind the late one; every other was answered at once.
+    // The reads whose frames reached the receiver after the burst came back.
     bool burstCame = false;
-    QList<int> heldBack;
+    QList<int> sentAfter;
+    QHash<int, int> framesOf;
     QObject context;
     connect(rig->parser, &ParserProxy::bmtStatusReceived, &context, [&] { burstCame = true; });
     connect(&receiver, &FakeReceiver::frameReceived, &context, [&](const Frame& frame) {
-        if (!burstCame && !heldBack.contains(addressOf(frame)))
-            heldBack << addressOf(frame);
+        if (frame.type != MSG_RF_REGISTERS)
+            return;
+        ++framesOf[addressOf(frame)];
+        if (burstCame)
+            sentAfter << addressOf(frame);
     });
 
     // Eleven reads queued at once, as a settings page queues them.
@@ -210,19 +223,28 @@ void TestLateReplies::burstOfLateRepliesLeavesLaterReadsTheirOwnValues()
         rig->engine->requestKx2031N0Reg(uchar(address));
     QVERIFY(waitUntil([&] { return log.outcomes >= addresses.size(); }, lateMs + 20000));
 
-    QVERIFY2(heldBack.size() >= 4, qPrintable(addressesText(heldBack)));
-    QVERIFY(heldBack.size() < addresses.size());
+    // No read took another's value; each ended once, sent once at most.
     QCOMPARE(log.foreign(), QString());
-    QList<int> failedAtOnce;
+    QList<int> failedAfter;
     for (const int address : addresses) {
         QCOMPARE(log.outcomesOf(address), 1);
-        if (!heldBack.contains(address) && log.failures.value(address))
-            failedAtOnce << address;
+        QVERIFY(framesOf.value(address) <= 1);
+        if (sentAfter.contains(address) && log.failures.value(address))
+            failedAfter << address;
     }
-    QVERIFY2(failedAtOnce.isEmpty(), qPrintable("answered at once, yet failed: "
-                                                + addressesText(failedAtOnce)));
-    // The late replies have all come: none is owed any more.
-    QVERIFY(waitUntil([&] { return rig->engine->lateRepliesPending() == 0; }));
+    // Once the line is in step again, every read goes and takes its value;
+    // meanwhile each time-out failed one read, unsent.
+    QVERIFY2(failedAfter.isEmpty(), qPrintable("answered at once, yet failed: "
+                                               + addressesText(failedAfter)));
+    QVERIFY(!sentAfter.isEmpty());
+    int failures = 0;
+    for (const int count : std::as_const(log.failures))
+        failures += count;
+    QVERIFY2(failures <= 1 + lateMs / 1500, qPrintable(QString::number(failures)));
+    QCOMPARE(failures + sentAfter.size(), addresses.size());
+    QVERIFY(waitUntil([&] {
+        return !rig->engine->isResyncing() && rig->engine->repliesOutstanding() == 0;
+    }));
 }
 
 void TestLateReplies::valueThatChangesByItselfIsDeliveredAfterATimeOut_data()
@@ -364,44 +386,30 @@ void TestLateReplies::replyThatCameWhileTheProgramWasBusyIsTaken()
     QCOMPARE(ages.at(0).at(0).toInt(), 30);
 }
 
-// The read of 42 is sent while the reply to 41 is still owed. The program's
-// thread is busy past that read's time-out, so the read is given a little
-// more time; the late reply to 41 comes in that time, and the read is asked
-// again. The receiver answers 42 a second after that: within any read's
-// time-out, so the read takes it.
-void TestLateReplies::readAskedAgainAfterABusySpellGetsAWholeTimeOut()
+// The read of 41 is never answered; the sync read after it is answered at
+// once, but the program's thread is busy past the sync read's time-out: its
+// reply is read before the sync read is given up, so the read of 42 goes.
+void TestLateReplies::syncReadReplyThatCameWhileTheProgramWasBusyIsTaken()
 {
+    constexpr int kBusyMs = 2000;
+    QObject programThread; // what the receiver posts the busy work to
+    QSemaphore busy;
     ThreadedLoopback rig;
-    QObject programThread;
-    QTimer secondSpell;
-    secondSpell.setSingleShot(true);
-    secondSpell.setTimerType(Qt::PreciseTimer);
-    FakeReceiver* fake = nullptr;
-    bool busyOnce = false;
     rig.receiver.run([&](FakeReceiver& r) {
-        fake = &r;
+        r.setValue(MSG_CONFIGURATION, 42, QByteArray(1, char(30)));
         Answer silence;
         silence.silent = true;
         r.setHandler(MSG_CONFIGURATION, 41, [silence](const Frame&) { return silence; });
-        r.setHandler(MSG_CONFIGURATION, 42, [&, silence](const Frame&) {
-            if (!std::exchange(busyOnce, true))
-                QMetaObject::invokeMethod(&programThread, [&secondSpell] {
-                    QThread::msleep(2000); // past the read's time-out
-                    secondSpell.start(1);  // runs once the time-out has been handled
-                }, Qt::QueuedConnection);
-            return silence;
+        r.setHandler(MSG_CONFIGURATION, 64, [&](const Frame&) {
+            QMetaObject::invokeMethod(&programThread, [&busy] {
+                busy.release();
+                QThread::msleep(kBusyMs);
+            }, Qt::QueuedConnection);
+            busy.acquire();
+            return data(QByteArray(5, '\0'));
         });
     });
     QVERIFY(rig.connectLink());
-    connect(&secondSpell, &QTimer::timeout, this, [&] {
-        QMetaObject::invokeMethod(fake, [&fake] {
-            fake->sendReply(BMT_DATA, QByteArray(1, char(100)));
-            QTimer::singleShot(1400, fake, [&fake] {
-                fake->sendReply(BMT_DATA, QByteArray(1, char(30)));
-            });
-        }, Qt::QueuedConnection);
-        QThread::msleep(400); // the late reply comes while the thread is busy
-    });
 
     QSignalSpy errors(rig.engine.data(), &C::requestError);
     QSignalSpy ages(rig.engine.data(), &C::ageChanged);
@@ -427,8 +435,9 @@ void TestLateReplies::frameWrittenToAClosedLinkIsOwedNothing()
     rig->engine->setArf(20);
     rig->engine->requestAge();
     QVERIFY(waitUntil([&] { return errors.count() == 3; }, 15000));
-    // No reply can come for them, so none is waited for.
-    QCOMPARE(rig->engine->lateRepliesPending(), 0);
+    // No reply can come for them, so no sync read is waited for.
+    QVERIFY(!rig->engine->isResyncing());
+    QCOMPARE(rig->engine->repliesOutstanding(), 0);
 }
 
 void TestLateReplies::noReadShowsAnotherReadsValue_data()
@@ -507,6 +516,342 @@ void TestLateReplies::noReadShowsAnotherReadsValue()
     QVERIFY2(promptButFailed.isEmpty(), qPrintable("answered at once, yet failed: "
                                                    + addressesText(promptButFailed)));
     QVERIFY(disturbed >= 3);
+}
+
+namespace {
+
+// The PPP controls' floats: one read each, each value its own.
+struct FloatRead
+{
+    int subId;
+    void (C::*request)();
+    void (C::*changed)(float);
+};
+
+const QVector<FloatRead>& floatReads()
+{
+    static const QVector<FloatRead> reads{
+        {5, &C::requestPosAcrEst, &C::posAcrEstChanged},
+        {6, &C::requestMaxObjVel, &C::maxObjVelChanged},
+        {7, &C::requestTau, &C::tauChanged},
+        {8, &C::requestTauNoise, &C::tauNoiseChanged},
+        {9, &C::requestTropoAmb, &C::tropoAmbChanged},
+        {10, &C::requestTropoAmbNoise, &C::tropoAmbNoiseChanged},
+        {11, &C::requestIonoAmb, &C::ionoAmbChanged},
+        {12, &C::requestIonoAmbNoise, &C::ionoAmbNoiseChanged},
+        {13, &C::requestRngAcrEst, &C::rngAcrEstChanged},
+        {14, &C::requestPhAcrEst, &C::phAcrEstChanged}};
+    return reads;
+}
+
+float floatValue(int subId)
+{
+    return float(subId) * 10.0f + 0.5f;
+}
+
+QByteArray floatBytes(float value)
+{
+    QByteArray bytes(4, '\0');
+    std::memcpy(bytes.data(), &value, 4);
+    return bytes;
+}
+
+// What each PPP float read ended in, by sub-id.
+class FloatLog : public QObject
+{
+public:
+    explicit FloatLog(C* engine)
+    {
+        for (const FloatRead& read : floatReads()) {
+            const int subId = read.subId;
+            connect(engine, read.changed, this, [this, subId](float value) {
+                values[subId].append(value);
+                ++outcomes;
+            });
+        }
+        connect(engine, &C::requestError, this, [this](RequestKey key) {
+            if (key.first == MSG_PPP && key.second < 128) {
+                ++failures[key.second];
+                ++outcomes;
+            }
+        });
+    }
+
+    QString foreign() const
+    {
+        QStringList wrong;
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            for (const float value : it.value())
+                if (value != floatValue(it.key()))
+                    wrong << QStringLiteral("%1=%2").arg(it.key()).arg(double(value));
+        return wrong.join(QLatin1Char(' '));
+    }
+
+    QHash<int, QVector<float>> values;
+    QHash<int, int> failures;
+    int outcomes = 0;
+};
+
+// Holds back the replies to the frames of one command type that arrive
+// second and fifth (3 s and 10 s), the receiver answering in order.
+void holdSecondAndFifth(FakeReceiver& receiver, QObject* context, quint8 type, bool sets,
+                        const std::function<void(int, const FakeReceiver::Frame&)>& more = {})
+{
+    auto count = std::make_shared<int>(0);
+    QObject::connect(&receiver, &FakeReceiver::frameReceived, context,
+                     [&receiver, type, sets, count, more](const Frame& frame) {
+                         if (frame.type != type || bool(frame.subId & 0x80) != sets)
+                             return;
+                         ++*count;
+                         if (*count == 2)
+                             receiver.setBehaviour(MSG_PPP, frame.subId, Behaviour::Late, 3000, 1);
+                         else if (*count == 5)
+                             receiver.setBehaviour(MSG_PPP, frame.subId, Behaviour::Late, 10000, 1);
+                         if (more)
+                             more(*count, frame);
+                     });
+}
+
+} // namespace
+
+// Two replies held back, 3 s and 10 s: no read shows another's value, and
+// once the receiver has answered everything, every read shows its own.
+void TestLateReplies::twoHeldRepliesLeaveEveryReadItsOwnValue()
+{
+    QVERIFY(openLoopback());
+    FakeReceiver& receiver = *rig->receiver;
+    for (const FloatRead& read : floatReads())
+        receiver.setValue(MSG_PPP, quint8(read.subId), floatBytes(floatValue(read.subId)));
+    QObject context;
+    holdSecondAndFifth(receiver, &context, MSG_PPP, false);
+    int replies = 0;
+    connect(rig->parser, &ParserProxy::bmtStatusReceived, &context, [&] { ++replies; });
+    FloatLog log(rig->engine);
+
+    for (const FloatRead& read : floatReads())
+        (rig->engine->*read.request)();
+    QVERIFY(waitUntil([&] { return log.outcomes >= floatReads().size(); }, 30000));
+    QCOMPARE(log.foreign(), QString());
+    for (const FloatRead& read : floatReads())
+        QCOMPARE(log.values.value(read.subId).size() + log.failures.value(read.subId), 1);
+    QVERIFY(!log.failures.isEmpty());
+
+    // Every frame answered: the page is read again, and shows every value.
+    QVERIFY(waitUntil([&] { return replies == receiver.receivedFrames().size(); }, 15000));
+    log.values.clear();
+    log.failures.clear();
+    log.outcomes = 0;
+    for (const FloatRead& read : floatReads())
+        (rig->engine->*read.request)();
+    QVERIFY(waitUntil([&] { return log.outcomes >= floatReads().size(); }, 10000));
+    QCOMPARE(log.foreign(), QString());
+    QVERIFY(log.failures.isEmpty());
+    QCOMPARE(log.values.size(), floatReads().size());
+}
+
+// The same two held replies with sets, one of them refused: no set completes
+// without its own acknowledgement.
+void TestLateReplies::twoHeldRepliesLeaveNoSetCompletedWithoutItsAcknowledgement()
+{
+    QVERIFY(openLoopback());
+    FakeReceiver& receiver = *rig->receiver;
+    QObject context;
+    QSet<int> acknowledged; // set sub-ids the receiver acknowledged, at once or late
+    QSet<int> refused;
+    holdSecondAndFifth(receiver, &context, MSG_PPP, true, [&](int count, const Frame& frame) {
+        if (count == 3 || count == 7) {
+            receiver.setBehaviour(MSG_PPP, frame.subId, Behaviour::Refuse, 0, 1);
+            refused << frame.subId;
+        } else {
+            acknowledged << frame.subId;
+        }
+    });
+    QSignalSpy completions(rig->engine, &C::requestCompleted);
+    QSignalSpy errors(rig->engine, &C::requestError);
+
+    const auto setAll = [this] {
+        C& c = *rig->engine;
+        c.setPosAcrEst(1.0f);
+        c.setMaxObjVel(2.0f);
+        c.setTau(3.0f);
+        c.setTauNoise(4.0f);
+        c.setTropoAmb(5.0f);
+        c.setTropoAmbNoise(6.0f);
+        c.setIonoAmb(7.0f);
+        c.setIonoAmbNoise(8.0f);
+        c.setRngAcrEst(9.0f);
+        c.setPhAcrEst(10.0f);
+    };
+    setAll();
+    QVERIFY(waitUntil([&] { return completions.count() + errors.count() >= 10; }, 30000));
+    QCOMPARE(completions.count() + errors.count(), 10);
+    QSet<int> completed;
+    for (const auto& completion : completions)
+        completed << completion.at(0).value<RequestKey>().second;
+    QCOMPARE(completed.size(), completions.count());
+    for (const int subId : std::as_const(completed)) {
+        QVERIFY2(acknowledged.contains(subId), qPrintable(QString::number(subId)));
+        QVERIFY(!refused.contains(subId));
+    }
+    QVERIFY(!refused.isEmpty());
+    QVERIFY(!completed.isEmpty());
+}
+
+// One frame never answered, then reads one after the other: each goes once,
+// after one sync exchange.
+void TestLateReplies::oneDroppedFrameCostsOneSyncExchange()
+{
+    QVERIFY(openLoopback());
+    FakeReceiver& receiver = *rig->receiver;
+    receiver.setValue(MSG_DEBUG, 1, QByteArray(1, '\x07'));
+    receiver.setBehaviour(MSG_DEBUG, 0, Behaviour::Silent, 0, 1);
+    QSignalSpy errors(rig->engine, &C::requestError);
+    int reads = 0;
+    QVector<int> values;
+    QObject context;
+    connect(rig->engine, &C::dbgByte1Changed, &context, [&](int value) {
+        values << value;
+        if (++reads < 200)
+            rig->engine->requestDbgByte1();
+    });
+    rig->engine->requestDbgByte0();
+    rig->engine->requestDbgByte1();
+    QVERIFY(waitUntil([&] { return reads >= 200 || errors.count() > 1; }, 60000));
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(values, QVector<int>(200, 7));
+    QStringList keys;
+    for (const auto& frame : receiver.receivedFrames())
+        keys << QStringLiteral("%1,%2").arg(frame.type).arg(frame.subId);
+    QCOMPARE(keys.size(), 202);
+    QCOMPARE(keys.mid(0, 2), (QStringList{"200,0", "3,64"}));
+    QCOMPARE(keys.count(QStringLiteral("200,1")), 200);
+}
+
+// A receiver that answers nothing: four queued sets fail within four
+// time-outs, with one frame each at most, and nothing more goes.
+void TestLateReplies::silentReceiverFailsEachQueuedSetInOneTimeOut()
+{
+    QVERIFY(openLoopback());
+    FakeReceiver& receiver = *rig->receiver;
+    receiver.setDefaultBehaviour(Behaviour::Silent);
+    QSignalSpy errors(rig->engine, &C::requestError);
+    QElapsedTimer clock;
+    clock.start();
+    rig->engine->setDbgByte0(1);
+    rig->engine->setDbgByte1(1);
+    rig->engine->setDbgByte2(1);
+    rig->engine->setDbgByte3(1);
+    QVERIFY(waitUntil([&] { return errors.count() >= 4; }, 20000));
+    // Four time-outs are 6 s; the engine before took 98 s.
+    QVERIFY2(clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed())));
+    QHash<int, int> framesOf;
+    for (const auto& frame : receiver.receivedFrames())
+        ++framesOf[frame.type << 8 | frame.subId];
+    for (const int count : std::as_const(framesOf))
+        QCOMPARE(count, 1);
+    QVERIFY(receiver.receivedFrames().size() <= 4);
+    QCOMPARE(errors.count(), 4);
+}
+
+void TestLateReplies::randomScheduleGivesNoWrongOutcome_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<double>("drop");
+    QTest::addColumn<double>("late");
+    QTest::addColumn<double>("refuse");
+    QTest::newRow("seed 11: 3 % dropped, 6 % held up to 12 s, 3 % refused")
+        << 11u << 0.03 << 0.06 << 0.03;
+    QTest::newRow("prompt receiver") << 12u << 0.0 << 0.0 << 0.0;
+}
+
+// Pages of register reads and sets against a receiver that answers in order
+// and now and then drops, holds (0.1 to 12 s) or refuses a frame, sync reads
+// included. Every reply knows its frame: reads carry their address's value,
+// sets a value of their own.
+void TestLateReplies::randomScheduleGivesNoWrongOutcome()
+{
+    QFETCH(quint32, seed);
+    QFETCH(double, drop);
+    QFETCH(double, late);
+    QFETCH(double, refuse);
+    QRandomGenerator random(seed);
+    QVERIFY(openLoopback());
+    FakeReceiver& receiver = *rig->receiver;
+    answerRegisters(receiver);
+
+    QSet<quint32> acknowledged; // set values the receiver acknowledged, at once or late
+    int syncReads = 0;
+    bool resyncSeen = false;
+    QObject context;
+    connect(&receiver, &FakeReceiver::frameReceived, &context, [&](const Frame& frame) {
+        resyncSeen = resyncSeen || rig->engine->isResyncing();
+        if (frame.type != MSG_RF_REGISTERS)
+            ++syncReads;
+        const double roll = random.generateDouble();
+        bool acks = true;
+        if (roll < drop) {
+            receiver.setBehaviour(MsgType(frame.type), frame.subId, Behaviour::Silent, 0, 1);
+            acks = false;
+        } else if (roll < drop + refuse) {
+            receiver.setBehaviour(MsgType(frame.type), frame.subId, Behaviour::Refuse, 0, 1);
+            acks = false;
+        } else if (roll < drop + refuse + late) {
+            receiver.setBehaviour(MsgType(frame.type), frame.subId, Behaviour::Late,
+                                  100 + random.bounded(11900), 1);
+        }
+        if (acks && frame.type == MSG_RF_REGISTERS && frame.subId == 128 && frame.payload.size() == 5)
+            acknowledged << qFromLittleEndian<quint32>(frame.payload.constData() + 1);
+    });
+    RegisterLog log(rig->engine);
+    // The sets' outcomes come in the order they were queued.
+    QVector<quint32> setValues;
+    QVector<QString> setOutcomes;
+    connect(rig->engine, &C::requestCompleted, &context, [&](RequestKey key) {
+        if (key == RequestKey(MSG_RF_REGISTERS, 128))
+            setOutcomes << QStringLiteral("completed");
+    });
+    connect(rig->engine, &C::requestError, &context, [&](RequestKey key) {
+        if (key == RequestKey(MSG_RF_REGISTERS, 128))
+            setOutcomes << QStringLiteral("failed");
+    });
+
+    // Fifteen pages of ten commands, each page once the one before has
+    // ended; every register address is read once.
+    QList<int> addresses;
+    for (int address = 0; address < 120; ++address)
+        addresses << address;
+    std::shuffle(addresses.begin(), addresses.end(), random);
+    int commands = 0;
+    for (int page = 0; page < 15; ++page) {
+        for (int i = 0; i < 10; ++i, ++commands) {
+            if (random.bounded(4) == 0) {
+                const quint32 value = 0x5E700000u + quint32(commands);
+                setValues << value;
+                rig->engine->setKx2031N0Reg(uchar(200 + random.bounded(50)), value);
+            } else {
+                rig->engine->requestKx2031N0Reg(uchar(addresses.takeFirst()));
+            }
+        }
+        QVERIFY2(waitUntil([&] { return log.outcomes + setOutcomes.size() >= commands; }, 90000),
+                 qPrintable(QStringLiteral("page %1").arg(page)));
+    }
+    QCOMPARE(log.outcomes + setOutcomes.size(), commands);
+    QCOMPARE(log.foreign(), QString());
+    for (auto it = log.values.cbegin(); it != log.values.cend(); ++it)
+        QCOMPARE(log.outcomesOf(it.key()), 1);
+    QStringList falseSuccesses;
+    for (int i = 0; i < setValues.size(); ++i)
+        if (setOutcomes.value(i) == QLatin1String("completed") && !acknowledged.contains(setValues.at(i)))
+            falseSuccesses << QString::number(setValues.at(i), 16);
+    QCOMPARE(falseSuccesses.join(QLatin1Char(' ')), QString());
+    if (drop + late + refuse > 0) {
+        QVERIFY(resyncSeen);
+    } else {
+        QVERIFY(!resyncSeen);
+        QCOMPARE(syncReads, 0);
+        QCOMPARE(receiver.receivedFrames().size(), commands);
+        QCOMPARE(setOutcomes.count(QStringLiteral("completed")), setValues.size());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestLateReplies)

@@ -66,7 +66,7 @@ private slots:
     void failedRegisterReadNamesItsAddress_data();
     void failedRegisterReadNamesItsAddress();
     void lateReplyNeverBecomesARegisterValue();
-    void registerReadWaitsOnlyAfterATimeout();
+    void registerReadGoesAfterASyncReadOnlyAfterATimeout();
 
     void shortCalibrationTableIsAnError_data();
     void shortCalibrationTableIsAnError();
@@ -160,24 +160,24 @@ void TestServiceCommands::lateReplyNeverBecomesARegisterValue()
     QCOMPARE(failures.count(), 1);
 }
 
-void TestServiceCommands::registerReadWaitsOnlyAfterATimeout()
+void TestServiceCommands::registerReadGoesAfterASyncReadOnlyAfterATimeout()
 {
     QSignalSpy reads(engine, &C::kx2031RegRead);
-    QElapsedTimer clock;
-    clock.start();
     engine->requestKx2031N0Reg(1);
     QVERIFY(waitUntil([&] { return reads.count() == 1; }));
-    QVERIFY(clock.elapsed() < 400); // no time-out so far: no waiting
+    QCOMPARE(receiver->receivedFrames().size(), 1); // no time-out so far: nothing else
 
     receiver->setBehaviour(MSG_DEBUG, 0, Behaviour::Silent, 0, 1);
     QSignalSpy errors(engine, &C::requestError);
     engine->requestDbgByte0();
     engine->requestKx2031N0Reg(2);
     QVERIFY(waitUntil([&] { return errors.count() == 1; }, 3000));
-    clock.restart();
     QVERIFY(waitUntil([&] { return reads.count() == 2; }, 3000));
-    QVERIFY2(clock.elapsed() >= 450, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(readText(reads.at(1)), QStringLiteral("0 2 1002"));
+    QStringList keys;
+    for (const auto& frame : receiver->receivedFrames())
+        keys << QStringLiteral("%1,%2").arg(frame.type).arg(frame.subId);
+    QCOMPARE(keys, (QStringList{"11,0", "200,0", "3,64", "11,0"}));
 }
 
 void TestServiceCommands::shortCalibrationTableIsAnError_data()
@@ -281,20 +281,14 @@ void TestServiceCommands::rawCommandIsRetiredByTimeoutWithoutSignal()
     // The default time-out, not the 500 ms of the open probe it resembles.
     QVERIFY(clock.elapsed() >= 1450);
     QCOMPARE(errors.count(), 0);
-    // Its reply may still come, and could be anything: the link check goes
-    // once a read's own reply has shown that it cannot. The first reply to
-    // the read may be the late one, so the read is asked again, and the link
-    // check waits for the reply to that second frame too.
-    const QByteArray read = CommandPayload().toFrame(MSG_CONFIGURATION, 68);
-    QCOMPARE(writer.frames.at(1), read);
-    source.reply(BMT_DATA, QByteArray(32, 'T'));
+    // Its reply may still come: the link check goes once a sync read's own
+    // reply has shown that it cannot, and the late reply before it is dropped.
+    QCOMPARE(writer.frames.at(1), CommandPayload().toFrame(MSG_CONFIGURATION, 64));
+    source.reply(BMT_COMPLETED);
+    QCOMPARE(writer.frames.size(), 2);
+    source.reply(BMT_DATA, QByteArray(5, 'T'));
     QCOMPARE(writer.frames.size(), 3);
-    QCOMPARE(writer.frames.at(2), read);
-    source.reply(BMT_DATA, QByteArray(32, 'T'));
-    QCOMPARE(writer.frames.size(), 3);
-    source.reply(BMT_DATA, QByteArray(32, 'T'));
-    QCOMPARE(writer.frames.size(), 4);
-    QCOMPARE(writer.frames.at(3), CommandPayload().toFrame(MSG_CONFIGURATION, 1));
+    QCOMPARE(writer.frames.at(2), CommandPayload().toFrame(MSG_CONFIGURATION, 1));
     source.reply(BMT_COMPLETED);
     QCOMPARE(completions.count(), 1);
     QCOMPARE(completions.at(0).at(0).value<RequestKey>(), key(3, 1));

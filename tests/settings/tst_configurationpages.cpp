@@ -249,6 +249,7 @@ void TestConfigurationPages::unknownGroupIsNotSent()
         typeInto(field("editGPSCycle"), QStringLiteral("2"));
         break;
     case 1: {
+        rig->receiver.removeValue(MSG_CONFIGURATION, 64);
         openPage<PPSWidget>();
         auto* combo = field<QComboBox>("comBoxAdjustment");
         combo->setCurrentIndex(combo->findData(6));
@@ -263,6 +264,7 @@ void TestConfigurationPages::unknownGroupIsNotSent()
         QTest::mouseClick(field<QCheckBox>("chBoxGps"), Qt::LeftButton);
         break;
     case 4:
+        rig->receiver.removeValue(MSG_RAW_DATA, 1);
         openPage<RawDataWidget>();
         QTest::mouseClick(field<QRadioButton>("radBtnUserData"), Qt::LeftButton);
         break;

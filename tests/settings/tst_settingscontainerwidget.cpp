@@ -209,7 +209,7 @@ void TestSettingsContainerWidget::promptReceiverCostsNothing()
                 rig->receiver.setValue(type, quint8(sub), QByteArray(64, '\0'));
     int owedAtSomeFrame = 0;
     connect(&rig->receiver, &FakeReceiver::frameReceived, this,
-            [&] { owedAtSomeFrame += rig->engine()->lateRepliesPending(); });
+            [&] { owedAtSomeFrame += (rig->engine()->isResyncing() + rig->engine()->repliesOutstanding()); });
     ModalBoxAnswerer boxes(QMessageBox::Ok);
     openWindow();
     QVERIFY(rig->waitForFrame(3, 2));
@@ -241,7 +241,7 @@ void TestSettingsContainerWidget::promptReceiverCostsNothing()
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
     QCOMPARE(owedAtSomeFrame, 0);
-    QCOMPARE(rig->engine()->lateRepliesPending(), 0);
+    QCOMPARE((rig->engine()->isResyncing() + rig->engine()->repliesOutstanding()), 0);
 }
 
 void TestSettingsContainerWidget::closeDuringSaveSequenceWaitsForTheLastStep()

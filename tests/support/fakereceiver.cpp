@@ -33,6 +33,10 @@ FakeReceiver::FakeReceiver(QObject* parent)
     m_replyTimer->setTimerType(Qt::PreciseTimer);
     connect(m_replyTimer, &QTimer::timeout, this, &FakeReceiver::sendDueReplies);
     qRegisterMetaType<FakeReceiver::Frame>();
+    // A receiver always has its PPS control and best position: the reads the
+    // program brings the line back in step with.
+    setValue(MSG_CONFIGURATION, 64, QByteArray(5, '\0'));
+    setValue(MSG_RAW_DATA, 1, QByteArray(25, '\0'));
     connect(m_server, &QTcpServer::newConnection, this, &FakeReceiver::onNewConnection);
     connect(m_streamTimer, &QTimer::timeout, this, [this] {
         if (m_streamIndex >= m_streamChunks.size()) {
@@ -260,6 +264,11 @@ QByteArray FakeReceiver::value(MsgType type, quint8 subId) const
 bool FakeReceiver::hasValue(MsgType type, quint8 subId) const
 {
     return m_values.contains(key(type, subId & ~kSetBit));
+}
+
+void FakeReceiver::removeValue(MsgType type, quint8 subId)
+{
+    m_values.remove(key(type, subId & ~kSetBit));
 }
 
 void FakeReceiver::clearValues()

@@ -23,6 +23,8 @@ class QTimer;
 // when nothing is stored; a set (sub-id 128 and up) stores its payload under
 // (type, sub-id without bit 7) and is answered with status 1. The open probe
 // (3,0), the link check (3,1) and the save command (3,66) are acknowledged.
+// The PPS control (3,64) and the best position (8,1) are stored from the start.
+// Answers leave in the order their commands came, as from the receiver.
 // Per command, the answer can be changed (refuse, stay silent, answer late,
 // answer with a status outside the protocol or with a short payload) or
 // replaced by a handler of the test's own.
@@ -74,6 +76,8 @@ public:
     void setValue(MsgType type, quint8 subId, const QByteArray& value);
     QByteArray value(MsgType type, quint8 subId) const;
     bool hasValue(MsgType type, quint8 subId) const;
+    // Nothing known of it: a get is refused.
+    void removeValue(MsgType type, quint8 subId);
     void clearValues();
 
     // How commands of one exact (type, sub-id) are answered from now on; times
@@ -86,9 +90,10 @@ public:
     // to the handler's answer. An empty handler removes it.
     void setHandler(MsgType type, quint8 subId, Handler handler);
     void clearBehaviours();
-    // Answers leave in the order their commands came, as from a receiver that
-    // answers one command at a time: an answer held back (Late) holds back
-    // every answer behind it, which then follow at once.
+    // Answers leave in the order their commands came (the default), as from a
+    // receiver that answers one command at a time: an answer held back (Late)
+    // holds back every answer behind it, which then follow at once. Off, a
+    // late answer lets the answers behind it pass.
     void setAnswersInOrder(bool inOrder);
 
     // Every command frame received with a good checksum, in order.
@@ -156,7 +161,7 @@ private:
     QHash<quint16, Handler> m_handlers;
     Rule m_defaultRule;
     QTimer* m_streamTimer;
-    bool m_inOrder = false;
+    bool m_inOrder = true;
     QElapsedTimer m_clock;
     QVector<QueuedReply> m_replies; // in order, oldest first
     QTimer* m_replyTimer;

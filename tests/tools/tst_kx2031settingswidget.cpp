@@ -370,32 +370,23 @@ void TestKx2031SettingsWidget::lateReplyNeverDrivesAWrite()
     QFETCH(bool, clickAgain);
     registers[0][12] = 0x12345678;
     registers[0][55] = 0x00000100;
-    // Register 12 is answered late; the reads that reach the receiver before
-    // that reply are never answered, so it is taken for the one in flight.
-    int readCount = 0;
-    bool lateSent = false;
-    rig->receiver.setHandler(
-        MSG_RF_REGISTERS, 0, [&](const FakeReceiver::Frame& frame) {
-            FakeReceiver::Answer answer;
-            if (++readCount == 1) {
-                QTimer::singleShot(lateMs, &rig->receiver, [&] {
-                    rig->receiver.sendReply(BMT_DATA, littleEndian(registers[0][12]));
-                    lateSent = true;
-                });
-                answer.silent = true;
-            } else if (!lateSent) {
-                answer.silent = true;
-            } else {
-                answer.status = BMT_DATA;
-                answer.payload = littleEndian(registers[0].value(quint8(frame.payload.at(0))));
-            }
-            return answer;
-        });
+    // Register 12 is answered late, and the receiver answers in order: every
+    // reply behind it waits for it.
+    rig->receiver.setHandler(MSG_RF_REGISTERS, 0, [&](const FakeReceiver::Frame& frame) {
+        FakeReceiver::Answer answer;
+        answer.status = BMT_DATA;
+        answer.payload = littleEndian(registers[0].value(quint8(frame.payload.at(0))));
+        return answer;
+    });
+    rig->receiver.setBehaviour(MSG_RF_REGISTERS, 0, FakeReceiver::Behaviour::Late, lateMs, 1);
     rig->receiver.setHandler(MSG_RF_REGISTERS, 128, [&](const FakeReceiver::Frame& frame) {
         registers[0][quint8(frame.payload.at(0))] =
             qFromLittleEndian<quint32>(frame.payload.constData() + 1);
         return FakeReceiver::Answer{};
     });
+    int replies = 0;
+    connect(rig->controller.getParserProxy(), &ParserProxy::bmtStatusReceived, this,
+            [&replies] { ++replies; });
     open();
     QStringList shown;
     for (const char* name : {"editControl", "editStatus", "editValue"})
@@ -407,17 +398,24 @@ void TestKx2031SettingsWidget::lateReplyNeverDrivesAWrite()
     QTest::keyClicks(address, "12");
     click("btnReadRegister");
     QVERIFY(errors.wait(5000)); // the read of 12 timed out
+    // The user turns the AGC on; when its read fails while the late reply is
+    // awaited, once more.
     click("btnRfAgcOn");
     if (clickAgain) {
         QVERIFY(waitUntil([&] { return errors.count() == 2; }, 5000));
         click("btnRfAgcOn");
+        QVERIFY(waitUntil([&] { return errors.count() == 3 || !writes().isEmpty(); }, 5000));
+        if (writes().isEmpty()) {
+            QVERIFY(waitUntil([&] { return replies >= 2; }, lateMs + 3000));
+            click("btnRfAgcOn");
+        }
     }
     QVERIFY(waitUntil([&] { return !writes().isEmpty(); }, lateMs + 8000));
     QCOMPARE(writes().first(), QStringLiteral("128 37 00 01 02 00"));
     // Every exchange is over once nothing is queued: a reply queues the next
     // read or write before the engine looks at its queue again.
     QVERIFY(waitUntil([&] { return rig->engine()->queuedRequests().isEmpty(); }));
-    QVERIFY(lateSent);
+    QVERIFY(replies >= 2);
     QCOMPARE(writes(), QStringList{QStringLiteral("128 37 00 01 02 00")});
     QVERIFY2(!shown.contains(QStringLiteral("0x1234")) && !shown.contains(QStringLiteral("0x5678"))
                  && !shown.contains(QStringLiteral("12345678")),

@@ -279,12 +279,13 @@ void TestFirmwareInstallerWidget::cancelAfterErasingAsksAndStops()
     QVERIFY(idle());
     QVERIFY(rig->settle()); // after the silent page's time-out
     // Nothing of the transfer went out after the page in flight: only the
-    // settling read, which is asked again when its refusal could have been
-    // the silent page's late one.
+    // sync read that follows its time-out and the settling read.
     const auto frames = rig->receiver.receivedFrames();
     QVERIFY(frames.size() > inFlight);
     for (int i = inFlight; i < frames.size(); ++i)
-        QCOMPARE(int(frames.at(i).type), int(MSG_DEBUG));
+        QVERIFY2(frames.at(i).type == MSG_DEBUG
+                     || (frames.at(i).type == MSG_CONFIGURATION && frames.at(i).subId == 64),
+                 qPrintable(QStringLiteral("(%1,%2)").arg(frames.at(i).type).arg(frames.at(i).subId)));
     QCOMPARE(boxes.count(), 1);
 
     boxes.setButton(QMessageBox::Ok);

@@ -238,10 +238,10 @@ void TestPPPControlsWidget::resetSendsItsCommand()
     QCOMPARE(child<QLineEdit>("lineEditTau")->text(), QStringLiteral("10.0000"));
 }
 
-// The first read's reply comes 9 s late, and the receiver answers in order:
-// the reads sent while it is awaited are answered with it, in one burst. A
-// field whose read the receiver got after that shows its own value; no field
-// shows another's.
+// The first read's reply comes 9 s late, and the receiver answers in order.
+// Until the line is in step again the reads fail one per time-out, unsent; a
+// field whose read the receiver got after that shows its own value, and no
+// field shows another's.
 void TestPPPControlsWidget::replyNineSecondsLateLeavesTheFieldsAnsweredAtOnceShown()
 {
     FakeReceiver& r = rig->receiver;
@@ -269,25 +269,25 @@ void TestPPPControlsWidget::replyNineSecondsLateLeavesTheFieldsAnsweredAtOnceSho
         {"lineEditPhAcrEst", "0.0141"}};
 
     bool burstCame = false;
-    QSet<int> heldBack; // sub-ids the receiver got before the late reply left
+    QSet<int> sentAfter; // sub-ids the receiver got after the late reply left
     QObject context;
     connect(rig->controller->getParserProxy(), &ParserProxy::bmtStatusReceived, &context,
             [&] { burstCame = true; });
     connect(&r, &FakeReceiver::frameReceived, &context, [&](const FakeReceiver::Frame& frame) {
-        if (!burstCame && frame.type == MSG_PPP)
-            heldBack << frame.subId;
+        if (burstCame && frame.type == MSG_PPP)
+            sentAfter << frame.subId;
     });
     page->setController(rig->controller);
     page->refresh();
     QVERIFY(waitUntil([&] { return burstCame && rig->engine()->queuedRequests().isEmpty(); },
                       30000));
 
-    QVERIFY2(heldBack.size() >= 4, qPrintable(QString::number(heldBack.size())));
+    QVERIFY2(sentAfter.size() >= 4, qPrintable(QString::number(sentAfter.size())));
     QStringList wrong;
     for (int k = 0; k < fields.size(); ++k) {
         const int subId = k + 3;
         const QString text = child<QLineEdit>(fields.at(k).first)->text();
-        if (text == fields.at(k).second || (text.isEmpty() && heldBack.contains(subId)))
+        if (text == fields.at(k).second || (text.isEmpty() && !sentAfter.contains(subId)))
             continue;
         wrong << QStringLiteral("%1 shows \"%2\"").arg(QLatin1String(fields.at(k).first), text);
     }

@@ -55,7 +55,7 @@ void TestSaveSettingsWidget::init()
     rig = std::make_unique<PageRig>();
     QVERIFY(rig->connectLink());
     rig->receiver.setValue(MSG_CONFIGURATION, 67, QByteArray(1, 1));
-    rig->receiver.setValue(MSG_CONFIGURATION, 68, QByteArray("#old\0", 5));
+    rig->receiver.setValue(MSG_CONFIGURATION, 68, QByteArray("#old").leftJustified(32, '\0'));
     page = std::make_unique<SaveSettingsWidget>();
     page->show();
 }
@@ -139,7 +139,7 @@ void TestSaveSettingsWidget::tagOverThirtyOneBytesIsRefused()
 
 void TestSaveSettingsWidget::foreignTagIsShownAsPlaceholderAndNeverSent()
 {
-    rig->receiver.setValue(MSG_CONFIGURATION, 68, QByteArray("abc", 3));
+    rig->receiver.setValue(MSG_CONFIGURATION, 68, QByteArray("abc").leftJustified(32, '\0'));
     open();
     QLineEdit* edit = child<QLineEdit>("editUserTag");
     QVERIFY(edit->text().isEmpty());

@@ -1,16 +1,24 @@
 #include "common/numberspinbox.h"
 
 #include "common/numberinput.h"
+#include "common/typednumbervalidator.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace {
 
-// Text that Qt would rewrite before it is read.
-bool keptAsTyped(const QAbstractSpinBox& field, const QString& text)
+// Text that Qt would rewrite before it is read: a group separator, and a
+// minus in a field without negative numbers (dropped, or put back to the last
+// value, it became a number the user did not type).
+template<typename SpinBox>
+bool keptAsTyped(const SpinBox& field, const QString& text)
 {
-    return text.contains(field.locale().groupSeparator());
+    if (text.contains(field.locale().groupSeparator()))
+        return true;
+    return field.minimum() >= 0 && std::any_of(text.begin(), text.end(), isMinusSign);
 }
 
 bool rewritesText(const QEvent* event)

@@ -9,8 +9,9 @@
 // spin boxes take a group separator out of the text as it is typed, on Return
 // and when the field loses focus, so "0,500" became 500 before any check could
 // see it (and in a field below 1000 the comma keystroke was dropped, leaving
-// "0500"). These keep such text as typed until the field is read, and the read
-// refuses it. Decimal point '.', whatever the user's locale. Forms promote
+// "0500"); in a field without negative numbers they dropped the minus of "-1",
+// leaving 1. These keep such text as typed until the field is read, and the
+// read refuses it. Decimal point '.', whatever the user's locale. Forms promote
 // every QSpinBox and QDoubleSpinBox to these.
 
 // What both keep: Base is QSpinBox or QDoubleSpinBox.

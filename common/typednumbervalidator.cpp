@@ -2,15 +2,22 @@
 
 #include <QLocale>
 
+bool isMinusSign(QChar c)
+{
+    return c == QLatin1Char('-') || c == QLocale().negativeSign();
+}
+
 namespace {
 
-// What users type between digits: the separators of the common locales
-// (blanks include the no-break spaces) and those of the user's own.
-bool isSeparator(QChar c)
+// What users type in a number that the field's pattern may not take: the
+// separators of the common locales (blanks include the no-break spaces) and
+// those of the user's own, and a minus sign.
+bool isKeptAsTyped(QChar c)
 {
     static const QString common = QStringLiteral(",.'");
     const QLocale locale;
-    return common.contains(c) || c.isSpace() || c == locale.groupSeparator() || c == locale.decimalPoint();
+    return common.contains(c) || c.isSpace() || c == locale.groupSeparator()
+           || c == locale.decimalPoint() || isMinusSign(c);
 }
 
 } // namespace
@@ -27,7 +34,7 @@ QValidator::State TypedNumberValidator::validate(QString& text, int& pos) const
         return state;
     QString rest;
     for (const QChar c : qAsConst(text))
-        if (!isSeparator(c))
+        if (!isKeptAsTyped(c))
             rest.append(c);
     if (rest.size() == text.size())
         return Invalid;

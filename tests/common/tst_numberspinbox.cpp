@@ -9,8 +9,9 @@
 
 #include <memory>
 
-// The spin boxes keep a typed group separator through everything that made
-// Qt's own ones rewrite it, so the read can refuse it.
+// The spin boxes keep a typed group separator, and a minus in a field without
+// negative numbers, through everything that made Qt's own ones rewrite them,
+// so the read can refuse them.
 class TestNumberSpinBox : public QObject
 {
     Q_OBJECT
@@ -53,6 +54,7 @@ void TestNumberSpinBox::cleanup()
 void TestNumberSpinBox::typedTextIsReadAsTyped_data()
 {
     QTest::addColumn<bool>("isInteger");
+    QTest::addColumn<double>("min");
     QTest::addColumn<double>("max");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("leave"); // how the user leaves the field before it is read
@@ -63,29 +65,40 @@ void TestNumberSpinBox::typedTextIsReadAsTyped_data()
         const auto row = [leave](const char* name) -> QTestData& {
             return QTest::newRow(qPrintable(QString("%1, %2").arg(name, leave)));
         };
-        row("real 0,500") << false << 10000.0 << "0,500" << leave << false << 0.0;
-        row("real below 1000 0,500") << false << 90.0 << "0,500" << leave << false << 0.0;
-        row("real 1,000.5") << false << 10000.0 << "1,000.5" << leave << false << 0.0;
-        row("integer 1,000") << true << 36000.0 << "1,000" << leave << false << 0.0;
-        row("integer 0,500") << true << 36000.0 << "0,500" << leave << false << 0.0;
-        row("integer below 1000 0,5") << true << 500.0 << "0,5" << leave << false << 0.0;
-        row("real 1000.5") << false << 10000.0 << "1000.5" << leave << true << 1000.5;
-        row("integer 1000") << true << 36000.0 << "1000" << leave << true << 1000.0;
+        row("real 0,500") << false << 0.0 << 10000.0 << "0,500" << leave << false << 0.0;
+        row("real below 1000 0,500") << false << 0.0 << 90.0 << "0,500" << leave << false << 0.0;
+        row("real 1,000.5") << false << 0.0 << 10000.0 << "1,000.5" << leave << false << 0.0;
+        row("integer 1,000") << true << 0.0 << 36000.0 << "1,000" << leave << false << 0.0;
+        row("integer 0,500") << true << 0.0 << 36000.0 << "0,500" << leave << false << 0.0;
+        row("integer below 1000 0,5") << true << 0.0 << 500.0 << "0,5" << leave << false << 0.0;
+        row("real 1000.5") << false << 0.0 << 10000.0 << "1000.5" << leave << true << 1000.5;
+        row("integer 1000") << true << 0.0 << 36000.0 << "1000" << leave << true << 1000.0;
+        // A minus where the range has no negative numbers is not dropped (-1
+        // read as 1) nor put back to the last value, but refused.
+        row("real from 0 -1") << false << 0.0 << 90.0 << "-1" << leave << false << 0.0;
+        row("real from 0 -0.5") << false << 0.0 << 90.0 << "-0.5" << leave << false << 0.0;
+        row("integer from 0 -1") << true << 0.0 << 36000.0 << "-1" << leave << false << 0.0;
+        row("integer from 1 -1") << true << 1.0 << 36000.0 << "-1" << leave << false << 0.0;
+        row("real from -1000 -1") << false << -1000.0 << 100000.0 << "-1" << leave << true << -1.0;
+        row("integer from -1000 -1") << true << -1000.0 << 36000.0 << "-1" << leave << true << -1.0;
+        row("real from 0 1") << false << 0.0 << 90.0 << "1" << leave << true << 1.0;
+        row("integer from 0 1") << true << 0.0 << 36000.0 << "1" << leave << true << 1.0;
     }
 }
 
 void TestNumberSpinBox::typedTextIsReadAsTyped()
 {
     QFETCH(bool, isInteger);
+    QFETCH(double, min);
     QFETCH(double, max);
     QFETCH(QString, typed);
     QFETCH(QString, leave);
     QFETCH(bool, ok);
     QFETCH(double, value);
 
-    integer->setRange(0, int(max));
+    integer->setRange(int(min), int(max));
     integer->setValue(7);
-    real->setRange(0, max);
+    real->setRange(min, max);
     real->setDecimals(4);
     real->setValue(7);
     QAbstractSpinBox* field = isInteger ? static_cast<QAbstractSpinBox*>(integer) : real;

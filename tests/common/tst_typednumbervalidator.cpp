@@ -1,6 +1,7 @@
 // The validator of typed numbers: what a field's pattern allows passes as
-// before, other characters are still dropped, and a separator the field
-// cannot take stays in the text, unfinished, for the field's check to refuse.
+// before, other characters are still dropped, and a separator or a minus the
+// field cannot take stays in the text, unfinished, for the field's check to
+// refuse.
 #include "common/typednumbervalidator.h"
 
 #include <QLineEdit>
@@ -24,7 +25,7 @@ void TestTypedNumberValidator::typedKeys_data()
     const QString real = QStringLiteral("^[-]{0,1}[0-9]*[.]{1}[0-9]*$");
     const QString hexByte = QStringLiteral("[0-9a-fA-F]{1,2}");
     QTest::newRow("digits") << digits << "150" << "150" << true;
-    QTest::newRow("letters and signs dropped") << digits << "4a-5" << "45" << true;
+    QTest::newRow("letters dropped") << digits << "4a+5" << "45" << true;
     QTest::newRow("decimal comma kept") << digits << "1,5" << "1,5" << false;
     QTest::newRow("group comma kept") << digits << "1,000" << "1,000" << false;
     QTest::newRow("point kept") << digits << "0.5" << "0.5" << false;
@@ -33,12 +34,21 @@ void TestTypedNumberValidator::typedKeys_data()
                                          << false;
     QTest::newRow("apostrophe kept") << digits << "1'000" << "1'000" << false;
     QTest::newRow("letter after a comma dropped") << digits << "1,x5" << "1,5" << false;
+    // "-1" in a field without a sign is not 1.
+    QTest::newRow("minus kept") << digits << "-1" << "-1" << false;
+    QTest::newRow("minus after the digits kept") << digits << "1-" << "1-" << false;
+    QTest::newRow("letter after a minus dropped") << digits << "-x1" << "-1" << false;
+    QTest::newRow("minus in a real without a sign kept") << QStringLiteral("^[0-9]*[.]{1}[0-9]*$") << "-1"
+                                                         << "-1" << false;
+    QTest::newRow("signed whole number") << QStringLiteral("-?[0-9]*") << "-1" << "-1" << true;
+    QTest::newRow("second minus of a signed one kept") << QStringLiteral("-?[0-9]*") << "--1" << "--1" << false;
     QTest::newRow("real with its point") << real << "-0.5" << "-0.5" << true;
     QTest::newRow("real with a comma") << real << "0,5" << "0,5" << false;
     QTest::newRow("real with both") << real << "1,000.5" << "1,000.5" << false;
     QTest::newRow("hex byte") << hexByte << "fF" << "fF" << true;
     QTest::newRow("hex byte with a comma") << hexByte << "1,5" << "1,5" << false;
     QTest::newRow("hex byte keeps its two digits") << hexByte << "12,5" << "12," << false;
+    QTest::newRow("hex byte with a minus") << hexByte << "-1" << "-1" << false;
 }
 
 void TestTypedNumberValidator::typedKeys()

@@ -129,6 +129,7 @@ void TestDisplaySettingsWidget::fixedPositionSaved_data()
     QTest::newRow("N E") << "55.75" << false << "37.62" << false << "150" << 55.75 << 37.62 << 150.0;
     QTest::newRow("S W") << "55.75" << true << "37.62" << true << "150" << -55.75 << -37.62 << 150.0;
     QTest::newRow("below the ellipsoid") << "31.5" << false << "35.5" << false << "-25.3" << 31.5 << 35.5 << -25.3;
+    QTest::newRow("altitude -1") << "31.5" << false << "35.5" << false << "-1" << 31.5 << 35.5 << -1.0;
 }
 
 void TestDisplaySettingsWidget::fixedPositionSaved()
@@ -219,8 +220,10 @@ void TestDisplaySettingsWidget::emptiedFieldIsRefused()
 }
 
 // Every spin box of the dialog, typed into as a user types: a comma is no
-// thousands separator, the text is refused whether the user clicks Save
-// straight away or presses Return first, and it stays in the field.
+// thousands separator, and a minus in a field without negative numbers (the
+// hemisphere buttons give the sign) is not dropped to leave 1; the text is
+// refused whether the user clicks Save straight away or presses Return first,
+// and it stays in the field.
 void TestDisplaySettingsWidget::groupSeparatorIsRefused_data()
 {
     QTest::addColumn<QString>("field");
@@ -233,7 +236,10 @@ void TestDisplaySettingsWidget::groupSeparatorIsRefused_data()
         {"spBoxReceiverRefAltitude", "Altitude, m"},
         {"spBoxMaxNumber", "Points"}};
     for (const auto& field : fields) {
-        for (const QString typed : {"0,500", "1,000.5", "1,000"}) {
+        QStringList texts = {"0,500", "1,000.5", "1,000"};
+        if (field.first != QLatin1String("spBoxReceiverRefAltitude"))
+            texts << "-1";
+        for (const QString& typed : qAsConst(texts)) {
             for (const bool returnFirst : {false, true}) {
                 const QString row =
                     QString("%1 %2%3").arg(field.second, typed, returnFirst ? ", Return" : "");

@@ -82,6 +82,24 @@ public:
         return page;
     }
 
+    // A page as the user finds it in the settings window: shown and painted
+    // before its gets go out (the first paint is slow, and under load it
+    // would hold the first get past its time-out), bound, its values read,
+    // and the frames of its reads forgotten.
+    template<typename Page>
+    Page* openPage(Page* page)
+    {
+        page->show();
+        if (!QTest::qWaitForWindowExposed(page))
+            qWarning("the page was not shown");
+        QCoreApplication::processEvents();
+        bindPage(page);
+        if (!barrier())
+            qWarning("the page's gets did not go out");
+        receiver.clearReceivedFrames();
+        return page;
+    }
+
     QList<Key> keys() const
     {
         QList<Key> out;

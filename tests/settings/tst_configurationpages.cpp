@@ -92,17 +92,7 @@ Page* TestConfigurationPages::openPage()
 {
     auto* created = new Page(nullptr);
     page = created;
-    // Shown and painted first, as the settings window does: the first paint
-    // is slow, and under load it would hold the first get past its time-out.
-    created->show();
-    if (!QTest::qWaitForWindowExposed(created))
-        qWarning("the page was not shown");
-    QCoreApplication::processEvents();
-    rig->bindPage(created);
-    if (!rig->barrier())
-        qWarning("the page's gets did not go out");
-    rig->receiver.clearReceivedFrames();
-    return created;
+    return rig->openPage(created);
 }
 
 void TestConfigurationPages::clickSave()

@@ -123,17 +123,7 @@ void TestInterfaceWidget::cleanup()
 InterfaceWidget* TestInterfaceWidget::openPage(QWidget* parent)
 {
     page = new InterfaceWidget(parent);
-    // Shown and painted first, as the settings window does: the first paint
-    // is slow, and under load it would hold the first get past its time-out.
-    page->show();
-    if (!QTest::qWaitForWindowExposed(page.data()))
-        qWarning("the page was not shown");
-    QCoreApplication::processEvents();
-    rig->bindPage(page.data());
-    if (!rig->barrier())
-        qWarning("the page's gets did not go out");
-    rig->receiver.clearReceivedFrames();
-    return page;
+    return rig->openPage(page.data());
 }
 
 // The page's last get has been answered (the receiver reports the box

@@ -74,16 +74,7 @@ void TestUnshownMaskBits::cleanup()
 SettingsWidget* TestUnshownMaskBits::openPage(const QString& pageName)
 {
     page = pageMakers().value(pageName)();
-    // Shown and painted before its gets go out, as the settings window does.
-    page->show();
-    if (!QTest::qWaitForWindowExposed(page))
-        qWarning("the page was not shown");
-    QCoreApplication::processEvents();
-    rig->bindPage(page.data());
-    if (!rig->barrier())
-        qWarning("the page's gets did not go out");
-    rig->receiver.clearReceivedFrames();
-    return page;
+    return rig->openPage(page.data());
 }
 
 void TestUnshownMaskBits::addColumns()

@@ -338,17 +338,18 @@ void TestCommandBuilderWidget::typedSeparatorIsRefused_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("named");
-    addSeparatorRows({{"editType", "Type"},
-                      {"editId", "ID"},
-                      {"editByte0", "byte 0"},
-                      {"editByte1", "byte 1"},
-                      {"editByte2", "byte 2"},
-                      {"editByte3", "byte 3"}});
+    const std::initializer_list<NamedField> fields = {{"editType", "Type"},   {"editId", "ID"},
+                                                      {"editByte0", "byte 0"}, {"editByte1", "byte 1"},
+                                                      {"editByte2", "byte 2"}, {"editByte3", "byte 3"}};
+    addSeparatorRows(fields);
+    for (const NamedField& f : fields)
+        QTest::addRow("%s -1", f.named) << QString::fromLatin1(f.field) << "-1" << QString::fromLatin1(f.named);
     // The box shows the text it refuses, which the user typed into one field.
 }
 
-// A separator typed into a byte field reaches it and the check, which shows
-// the refused text: "1,5" is not sent as the byte 0x15.
+// A separator or a minus typed into a byte field reaches it and the check,
+// which shows the refused text: "1,5" is not sent as the byte 0x15, nor "-1"
+// as 0x01.
 void TestCommandBuilderWidget::typedSeparatorIsRefused()
 {
     QFETCH(QString, field);
@@ -361,7 +362,8 @@ void TestCommandBuilderWidget::typedSeparatorIsRefused()
     auto* edit = child<QLineEdit>(qPrintable(field));
     edit->setFocus();
     QTest::keyClicks(edit, text);
-    QVERIFY2(edit->text().contains(QLatin1Char(',')), qPrintable(edit->text()));
+    // The sign stays; a field of two digits takes no third one: "1,000" is "1,0".
+    QCOMPARE(edit->text(), text.left(3));
     QCOMPARE(child<QLineEdit>("lineEditFullMessage")->text(), QString());
     QTest::mouseClick(child<QPushButton>("btnSend"), Qt::LeftButton);
     QVERIFY(boxes.waitForBoxes(1));

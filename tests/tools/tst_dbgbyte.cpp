@@ -185,13 +185,15 @@ void TestDbgByte::typedSeparatorIsRefused_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("text");
-    for (int mode = 0; mode < 4; ++mode)
+    for (int mode = 0; mode < 4; ++mode) {
         for (const char* text : kSeparatorTexts)
             QTest::addRow("mode %d %s", mode, text) << mode << QString::fromLatin1(text);
+        QTest::addRow("mode %d -1", mode) << mode << QStringLiteral("-1");
+    }
 }
 
-// The separator reaches the field as typed and the check refuses it, naming
-// the field: "1,5" is not written as 15.
+// The separator or minus reaches the field as typed and the check refuses it,
+// naming the field: "1,5" is not written as 15, nor "-1" as 1.
 void TestDbgByte::typedSeparatorIsRefused()
 {
     QFETCH(int, mode);

@@ -552,6 +552,10 @@ void TestKx2031SettingsWidget::typedNumbersAreChecked_data()
                                      << "Address: \"abc\" is not a valid value.";
     QTest::newRow("address 300") << "editAddress" << "300" << "btnReadRegister"
                                  << "Address: \"300\" is not a valid value.";
+    QTest::newRow("address -1") << "editAddress" << "-1" << "btnWriteRegister"
+                                << "Address: \"-1\" is not a valid value.";
+    QTest::newRow("value -1") << "editValue" << "-1" << "btnWriteRegister"
+                              << "Value: \"-1\" is not a valid value.";
     QTest::newRow("value empty") << "editValue" << "" << "btnWriteRegister"
                                  << "Value: \"\" is not a valid value.";
     QTest::newRow("value beyond 32 bits") << "editValue" << "100000000" << "btnWriteRegister"

@@ -2,6 +2,7 @@
 #include "tools/commandbuilderwidget.h"
 #include "tools/dbgbyte.h"
 #include "tools/kx2031settingswidget.h"
+#include "support/typedminus.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -25,6 +26,8 @@ private slots:
     void russianTexts_data();
     void russianTexts();
     void calibrationStartState();
+    void everyFieldKeepsATypedMinus_data();
+    void everyFieldKeepsATypedMinus();
 };
 
 namespace {
@@ -118,6 +121,33 @@ void TestToolForms::calibrationStartState()
     QCOMPARE(window.findChildren<QLineEdit*>().size(), 172);
     QCOMPARE(window.findChildren<QLabel*>().size(), 106);
     QCOMPARE(window.findChild<QLabel*>(QStringLiteral("label_83"))->text(), QStringLiteral("SLD:"));
+}
+
+void TestToolForms::everyFieldKeepsATypedMinus_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("field"); // one of the number fields the user types into
+    QTest::newRow("calibration") << "Calibration" << "editLat";
+    QTest::newRow("debug bytes") << "DBGByte" << "editData0";
+    QTest::newRow("RF chip") << "KX2031SettingsWidget" << "editAddress";
+    QTest::newRow("command builder") << "CommandBuilderWidget" << "editByte0";
+}
+
+// "-1" typed into any field of a tool stays "-1": the tool sends it where the
+// field takes negative numbers and refuses it, naming the field, where it does
+// not. A dropped minus would write 1.
+void TestToolForms::everyFieldKeepsATypedMinus()
+{
+    QFETCH(QString, tool);
+    QFETCH(QString, field);
+    const auto widget = makeTool(tool);
+    widget->setAttribute(Qt::WA_DeleteOnClose, false);
+    widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(widget.get()));
+    QStringList dropped;
+    const QStringList typedInto = typeMinusIntoEveryField(widget.get(), dropped);
+    QVERIFY2(dropped.isEmpty(), qPrintable(dropped.join(QStringLiteral(", "))));
+    QVERIFY2(typedInto.contains(field), qPrintable(typedInto.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(TestToolForms)

@@ -171,6 +171,11 @@ void TrackWidget::on_btnReset_clicked()
 void TrackWidget::clearWindow()
 {
     on_btnReset_clicked();
+    // "Clear windows" empties every window: the last fix is no longer shown.
+    shownReceiver = GeoCoordinate(false);
+    ui->editRcvLat->clear();
+    ui->editRcvLon->clear();
+    ui->editRcvAlt->clear();
 }
 
 void TrackWidget::on_btnProperties_clicked()

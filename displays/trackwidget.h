@@ -29,7 +29,8 @@ public slots:
     void receiverRefCoordinatesModeChanged(ReceiverRefCoordinatesMode mode);
     void receiverRefCoordinatesChanged(GeoCoordinate in_receiverRef);
     void receiverCoordinatesChanged(double time, GeoCoordinate in_coordinate, short quality);
-    // Restarts the Model's averaging, the statistics and the track, as "Reset".
+    // Restarts the Model's averaging, the statistics and the track, as "Reset",
+    // and empties the receiver's row.
     void clearWindow();
 
 private slots:

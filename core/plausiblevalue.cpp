@@ -89,15 +89,16 @@ bool isCurrent(const GeoCoordinate& position)
 bool isCurrent(const Time& time)
 {
     // hhmmss.ss lies below 240000. Seconds of day past the day (or its leap
-    // second) are split without a wrap, so their hours pass 23. 60 s is a leap second.
+    // second) are split without a wrap, so their hours pass 23. Seconds run
+    // to under 61: from 60 on they are the leap second.
     return time.valid && Range{0.0, 240000.0}.holds(time.value) && time.hours >= 0 && time.hours < 24
-           && time.minutes >= 0 && time.minutes < 60 && Range{0.0, 61.0}.holds(time.seconds);
+           && time.minutes >= 0 && time.minutes < 60 && time.seconds >= 0.0 && time.seconds < 61.0;
 }
 
 bool isCurrent(const Date& date)
 {
-    return date.valid && date.month >= 1 && date.month <= 12 && date.day >= 1
-           && date.day <= daysInMonth(date.month, date.year);
+    return date.valid && date.year >= 0 && date.year <= 9999 && date.month >= 1 && date.month <= 12
+           && date.day >= 1 && date.day <= daysInMonth(date.month, date.year);
 }
 
 bool isCurrentDdmmyy(const NavDataValue<int>& date)

@@ -59,7 +59,8 @@ bool isCurrent(const GeoCoordinate& position);
 
 // A time of day a clock can show, a leap second included.
 bool isCurrent(const Time& time);
-// A calendar date: month 1 to 12, a day the month has (29 February in leap years).
+// A calendar date: a year of at most four digits, month 1 to 12, a day the
+// month has (29 February in leap years).
 bool isCurrent(const Date& date);
 // A date received as the number ddmmyy.
 bool isCurrentDdmmyy(const NavDataValue<int>& date);

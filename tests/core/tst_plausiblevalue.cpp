@@ -32,6 +32,8 @@ private slots:
     void dates_data();
     void dates();
     void centuryLeapYears();
+    void years_data();
+    void years();
 };
 
 void TestPlausibleValue::quantityRanges_data()
@@ -126,6 +128,11 @@ void TestPlausibleValue::timesOfDay_data()
     QTest::newRow("minute 75") << Time(127500.0, Time::HHMMSS) << false;
     QTest::newRow("minute 60") << Time(126000.0, Time::HHMMSS) << false;
     QTest::newRow("second 90") << Time(120590.0, Time::HHMMSS) << false;
+    // Seconds run to under 61; from 60 on they are the leap second.
+    QTest::newRow("second 61") << Time(120561.0, Time::HHMMSS) << false;
+    QTest::newRow("second 61.5") << Time(235961.5, Time::HHMMSS) << false;
+    QTest::newRow("second 60.99") << Time(120560.99, Time::HHMMSS) << true;
+    QTest::newRow("second 59") << Time(120559.0, Time::HHMMSS) << true;
     QTest::newRow("NaN") << Time(kNaN, Time::HHMMSS) << false;
     QTest::newRow("-1e18 seconds of day") << Time(-1e18, Time::SECONDS_OF_DAY) << false;
     // Seconds of day lie in [0, 86401): the last second of a day may be a leap second.
@@ -189,6 +196,27 @@ void TestPlausibleValue::centuryLeapYears()
     QVERIFY(Plausible::isCurrent(Date(29, 2, 2000)));
     QVERIFY(!Plausible::isCurrent(Date(29, 2, 2100)));
     QVERIFY(Plausible::isCurrent(Date(29, 2, 2096)));
+}
+
+// A year of at most four digits, never negative.
+void TestPlausibleValue::years_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<bool>("current");
+    QTest::newRow("2026") << 2026 << true;
+    QTest::newRow("0") << 0 << true;
+    QTest::newRow("9999") << 9999 << true;
+    QTest::newRow("10000") << 10000 << false;
+    QTest::newRow("99999") << 99999 << false;
+    QTest::newRow("-1") << -1 << false;
+    QTest::newRow("-2024") << -2024 << false;
+}
+
+void TestPlausibleValue::years()
+{
+    QFETCH(int, year);
+    QFETCH(bool, current);
+    QCOMPARE(Plausible::isCurrent(Date(14, 5, year)), current);
 }
 
 QTEST_GUILESS_MAIN(TestPlausibleValue)

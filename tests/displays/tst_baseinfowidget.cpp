@@ -649,6 +649,9 @@ void TestBaseInfoWidget::timesAndDatesThroughTheLinks_data()
     const auto gga = [](const char* time) {
         return nmeaSentence(QStringLiteral("GPGGA,%1,5321.5000,N,11330.0000,W,1,08,0.9,700.0,M,0.0,M,,").arg(time));
     };
+    const auto zda = [](const char* time, const char* year) {
+        return nmeaSentence(QStringLiteral("GPZDA,%1,14,05,%2,,").arg(time, year));
+    };
     const QByteArray full = fullSolution(55.75, 150.0, 10.0, 270.125, 0.8f);
     const auto fullWithDate = [&full](int year, int month, int day) {
         return full.left(68) + PayloadBuilder().u16(quint16(year)).u8(quint8(month)).u8(quint8(day)).data();
@@ -687,6 +690,20 @@ void TestBaseInfoWidget::timesAndDatesThroughTheLinks_data()
     // hhmmss: minute 60 is no minute; second 60 is the leap second.
     QTest::newRow("GGA 126000") << nmea << gga("126000") << "editUTC" << missing;
     QTest::newRow("GGA 235960") << nmea << gga("235960") << "editUTC" << "23:59:60";
+    // Seconds run to under 61: a leap second reads :60 to its end, never :61.
+    QTest::newRow("GGA 120561.00") << nmea << gga("120561.00") << "editUTC" << missing;
+    QTest::newRow("GGA 120559.00") << nmea << gga("120559.00") << "editUTC" << "12:05:59";
+    QTest::newRow("RMC 120560.99") << nmea << rmc("120560.99", "050324") << "editUTC" << "12:05:60";
+    QTest::newRow("ZDA 235960.99") << nmea << zda("235960.99", "2026") << "editUTC" << "23:59:60";
+    QTest::newRow("ZDA 235961.00") << nmea << zda("235961.00", "2026") << "editUTC" << missing;
+    // A year of more than four digits, or below 0, is no year a receiver sends.
+    QTest::newRow("ZDA year -2024") << nmea << zda("120504", "-2024") << "editDate" << missing;
+    QTest::newRow("ZDA year 99999") << nmea << zda("120504", "99999") << "editDate" << missing;
+    QTest::newRow("ZDA year 2026") << nmea << zda("120504", "2026") << "editDate" << "14.05.26";
+    QTest::newRow("time and date, year 10000")
+        << binary << navigationFrame(16, timeAndDate(43504.0, 14, 5, 10000)) << "editDate" << missing;
+    QTest::newRow("time and date, year 2026")
+        << binary << navigationFrame(16, timeAndDate(43504.0, 14, 5, 2026)) << "editDate" << "14.05.26";
 }
 
 // Times and dates no clock or calendar has, through the real links: the

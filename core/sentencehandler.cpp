@@ -774,7 +774,8 @@ void SentenceHandler::handleSentence(GST sentence)
 void SentenceHandler::handleSentence(HDG sentence, NMEA_MODE)
 {
     emit setUTC(sentence.utc);
-    emit posStsChangedInAxes(NavDataValue<int>(sentence.posSts.value));
+    emit posStsChangedInAxes(sentence.posSts.valid ? NavDataValue<int>(sentence.posSts.value)
+                                                   : NavDataValue<int>());
     emit setRoll(sentence.roll);
     emit setPitch(sentence.pitch);
     emit setYaw(sentence.yaw);

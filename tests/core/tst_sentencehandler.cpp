@@ -310,6 +310,14 @@ void TestSentenceHandler::nmeaRecords_data()
     QTest::newRow("HDG without status or roll")
         << nmea("GPHDG,123519.00,45.5,1.5,,0,0.0,")
         << split("setUTC(12:35:19.00)|posStsChangedInAxes(0)|setRoll(-)|setPitch(1.5)|setYaw(45.5)");
+    for (const char* status : {"nan", "1e300", "256", "-1"})
+        QTest::newRow(qPrintable(QStringLiteral("HDG status %1: not sent").arg(status)))
+            << nmeaSentence(QStringLiteral("GPHDG,123519.00,45.5,1.5,-2.5,0,0.0,%1").arg(status))
+            << split("setUTC(12:35:19.00)|posStsChangedInAxes(-)|setRoll(-2.5)|setPitch(1.5)|setYaw(45.5)");
+    QTest::newRow("ZDA year -2024")
+        << nmea("GPZDA,201530.00,04,07,-2024,00,00") << split("setUTC(20:15:30.00)|setDate(4.7.-2024)");
+    QTest::newRow("ZDA year nan") << nmea("GPZDA,201530.00,04,07,nan,00,00")
+                                  << split("setUTC(20:15:30.00)|setDate(-)");
     QTest::newRow("GSA of an unknown talker: fix and DOPs only")
         << nmea("GQGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1")
         << split("setFixMode(A; 3)|setHDOP(1.3)|setPDOP(2.5)|setVDOP(2.1)");

@@ -699,6 +699,7 @@ void TestBaseInfoWidget::timesAndDatesThroughTheLinks_data()
     // A year of more than four digits, or below 0, is no year a receiver sends.
     QTest::newRow("ZDA year -2024") << nmea << zda("120504", "-2024") << "editDate" << missing;
     QTest::newRow("ZDA year 99999") << nmea << zda("120504", "99999") << "editDate" << missing;
+    QTest::newRow("ZDA year nan") << nmea << zda("120504", "nan") << "editDate" << missing;
     QTest::newRow("ZDA year 2026") << nmea << zda("120504", "2026") << "editDate" << "14.05.26";
     QTest::newRow("time and date, year 10000")
         << binary << navigationFrame(16, timeAndDate(43504.0, 14, 5, 10000)) << "editDate" << missing;

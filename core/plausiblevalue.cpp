@@ -56,6 +56,8 @@ Range rangeOf(Quantity quantity)
         return {0.0, 360.0};
     case Quantity::CarrierToNoise:
         return {0.0, 99.0};
+    case Quantity::SolutionQuality:
+        return {0.0, 32767.0}; // codes are never negative
     }
     return {0.0, -1.0}; // holds nothing
 }
@@ -81,9 +83,27 @@ bool isCurrentAltitude(const GeoCoordinate& position)
     return position.valid && holds(Quantity::Altitude, position.altitude);
 }
 
+bool isCurrentPlace(const GeoCoordinate& position)
+{
+    return isCurrentLatitude(position) && isCurrentLongitude(position);
+}
+
 bool isCurrent(const GeoCoordinate& position)
 {
-    return isCurrentLatitude(position) && isCurrentLongitude(position) && isCurrentAltitude(position);
+    return isCurrentPlace(position) && isCurrentAltitude(position);
+}
+
+Vector3 offsetFrom(const GeoCoordinate& position, const GeoCoordinate& reference)
+{
+    const bool referenceHeight = holds(Quantity::Altitude, reference.altitude);
+    if (referenceHeight && holds(Quantity::Altitude, position.altitude))
+        return position.enuFrom(reference);
+    GeoCoordinate level = position;
+    GeoCoordinate levelReference = reference;
+    level.altitude = levelReference.altitude = referenceHeight ? reference.altitude : 0.0;
+    Vector3 offset = level.enuFrom(levelReference);
+    offset.z = std::nan("");
+    return offset;
 }
 
 bool isCurrent(const Time& time)

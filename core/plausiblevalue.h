@@ -24,6 +24,7 @@ enum class Quantity {
     Elevation,         // degrees
     Azimuth,           // degrees
     CarrierToNoise,    // dB-Hz
+    SolutionQuality,   // quality indicator code
 };
 
 struct Range
@@ -54,8 +55,16 @@ bool isCurrent(const Coordinates& value, Quantity quantity);
 bool isCurrentLatitude(const GeoCoordinate& position);
 bool isCurrentLongitude(const GeoCoordinate& position);
 bool isCurrentAltitude(const GeoCoordinate& position);
+// Latitude and longitude current: a place, whatever its height.
+bool isCurrentPlace(const GeoCoordinate& position);
 // Latitude, longitude and altitude all current.
 bool isCurrent(const GeoCoordinate& position);
+
+// East, north and up offset in metres of a position from a reference. A height
+// missing on either side leaves up missing (NaN); east and north are then
+// measured with both at the reference's height (0 when it has none), which
+// moves them by a few parts in ten thousand at most.
+Vector3 offsetFrom(const GeoCoordinate& position, const GeoCoordinate& reference);
 
 // A time of day a clock can show, a leap second included.
 bool isCurrent(const Time& time);

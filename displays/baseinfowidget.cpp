@@ -208,7 +208,7 @@ void BaseInfoWidget::setFixMode(signed char cMode, short dMode)
 
 void BaseInfoWidget::setQuality(NavDataValue<short> qualityIndicator)
 {
-    showValue(ui->editQuality, qualityIndicator.isValid(),
+    showValue(ui->editQuality, Plausible::isCurrent(qualityIndicator, Plausible::Quantity::SolutionQuality),
               QString::number(qualityIndicator.value));
 }
 

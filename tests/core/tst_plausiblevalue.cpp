@@ -34,6 +34,8 @@ private slots:
     void centuryLeapYears();
     void years_data();
     void years();
+    void offsetsWithoutHeight_data();
+    void offsetsWithoutHeight();
 };
 
 void TestPlausibleValue::quantityRanges_data()
@@ -65,6 +67,7 @@ void TestPlausibleValue::quantityRanges_data()
         {"elevation", Q::Elevation, {-90.0, 90.0}, {-91.0, 91.0}},
         {"azimuth", Q::Azimuth, {0.0, 360.0}, {-1.0, 361.0}},
         {"C/No", Q::CarrierToNoise, {0.0, 99.0}, {-1.0, 100.0}},
+        {"solution quality", Q::SolutionQuality, {0.0, 32767.0}, {-1.0, 99999.0}},
     };
     for (const auto& row : rows) {
         for (double v : row.inside)
@@ -217,6 +220,37 @@ void TestPlausibleValue::years()
     QFETCH(int, year);
     QFETCH(bool, current);
     QCOMPARE(Plausible::isCurrent(Date(14, 5, year)), current);
+}
+
+// East and north are measured whatever the heights; up only between two heights.
+void TestPlausibleValue::offsetsWithoutHeight_data()
+{
+    QTest::addColumn<double>("height");
+    QTest::addColumn<double>("referenceHeight");
+    QTest::newRow("both heights") << 150.0 << 100.0;
+    QTest::newRow("no height") << kNaN << 100.0;
+    QTest::newRow("height 1e300") << 1e300 << 100.0;
+    QTest::newRow("reference without height") << 150.0 << kNaN;
+    QTest::newRow("neither") << kNaN << kNaN;
+}
+
+void TestPlausibleValue::offsetsWithoutHeight()
+{
+    QFETCH(double, height);
+    QFETCH(double, referenceHeight);
+    const GeoCoordinate reference(55.75 * kDegree, 37.5 * kDegree, referenceHeight);
+    const GeoCoordinate position(reference.latitude + 1e-6, reference.longitude + 2e-6, height);
+    const Vector3 offset = Plausible::offsetFrom(position, reference);
+    const double level = std::isnan(referenceHeight) ? 0.0 : referenceHeight;
+    const Vector3 levelled = GeoCoordinate(position.latitude, position.longitude, level)
+                                 .enuFrom(GeoCoordinate(reference.latitude, reference.longitude, level));
+    QVERIFY(std::fabs(offset.x - levelled.x) < 1e-3);
+    QVERIFY(std::fabs(offset.y - levelled.y) < 1e-3);
+    QVERIFY(std::fabs(offset.y - 6.4) < 0.1);
+    if (Plausible::holds(Plausible::Quantity::Altitude, height) && !std::isnan(referenceHeight))
+        QVERIFY(std::fabs(offset.z - (height - referenceHeight)) < 1e-3);
+    else
+        QVERIFY(std::isnan(offset.z));
 }
 
 QTEST_GUILESS_MAIN(TestPlausibleValue)

@@ -70,6 +70,16 @@ void TrackView::clear()
     shift = QPointF();
     dropCached();
     setTitle(QString());
+    setTitleCurrent(true);
+}
+
+void TrackView::setTitleCurrent(bool current)
+{
+    if (titleCurrent == current)
+        return;
+    titleCurrent = current;
+    invalidateOverlay();
+    scheduleRepaint();
 }
 
 void TrackView::setMaxNumberPoints(int n)
@@ -321,7 +331,7 @@ void TrackView::drawTitle(QPainter* painter)
     const QRect r = rect();
     box.translate(r.left() + textAdvance(painter, QStringLiteral(" ")),
                   chartmath::toPixelInt(r.bottom() - 0.3 * box.height()));
-    drawTextInBox(painter, box, Qt::AlignCenter, text, textPen.color());
+    drawTextInBox(painter, box, Qt::AlignCenter, text, titleCurrent ? textPen.color() : QColor(Qt::gray));
     drawAxisTitles(painter);
 }
 

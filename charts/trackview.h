@@ -29,6 +29,9 @@ public:
     void clear();
     void setMaxNumberPoints(int n);
     int maxNumberPoints() const { return maxPoints; }
+    // A title that is no longer current (the quality was not sent) is drawn grey.
+    void setTitleCurrent(bool current);
+    bool isTitleCurrent() const { return titleCurrent; }
 
     // The points where they are now, the reference's moves included.
     QQueue<Point> pointList() const;
@@ -54,6 +57,7 @@ protected:
     static QColor qualityColor(short quality);
 
     int maxPoints = 5000;
+    bool titleCurrent = true;
     double arrowSize = 6.0;
     double pointRadius = 2.5;
     // Stored less the reference's moves before they came (`shift`): a move of

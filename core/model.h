@@ -15,7 +15,8 @@ enum ReceiverRefCoordinatesMode {
 Q_DECLARE_METATYPE(ReceiverRefCoordinatesMode)
 
 // The state that several windows share: the protocol of the receiver's data and
-// the reference position, either given or the mean of the last positions.
+// the reference position, either given or the mean of the last positions. A
+// position without a height (NaN) counts in the mean of latitude and longitude.
 class Model : public QObject
 {
     Q_OBJECT
@@ -58,12 +59,17 @@ public slots:
 
 private:
     void publishMean();
+    static bool hasHeight(const GeoCoordinate& point);
+    // The mean height over the points that have one; NaN while none has.
+    void addHeight(double height);
+    void removeHeight(double height);
 
     INTERFACE_MODE m_interfaceMode = INTERFACE_NMEA;
     ReceiverRefCoordinatesMode m_refMode = REF_COORDINATES_MEAN;
     GeoCoordinate m_receiverRef{true};
     GeoCoordinate m_receiver{true};
     quint64 m_averagedCount = 0; // always the number of points in m_window
+    quint64 m_heightCount = 0;   // the points in m_window that have a height
     GeoCoordinate m_givenRef{true};
     QQueue<GeoCoordinate> m_window; // oldest first
     int m_maxNumberPoints = 3600;

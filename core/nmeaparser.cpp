@@ -70,9 +70,11 @@ auto convertWithQt(const NmeaSentence& s, int start, int length, Convert convert
     return convert(QStringRef(&copy));
 }
 
-// Same result as QString::toDouble; plain decimals skip Qt's general parser.
-double toDouble(const NmeaSentence& s, int start, int length)
+// Same result as QString::toDouble, `ok` included; plain decimals skip Qt's
+// general parser.
+double toDouble(const NmeaSentence& s, int start, int length, bool& ok)
 {
+    ok = true;
     const char* p = s.data + start;
     int i = 0;
     bool negative = false;
@@ -91,12 +93,25 @@ double toDouble(const NmeaSentence& s, int start, int length)
             mantissa = mantissa * 10 + quint64(p[i] - '0');
         plain = i > fractionStart;
     }
-    if (!plain || i != length || digits > maxFastDigits) {
-        return convertWithQt(s, start, length, [](const QStringRef& t) { return t.toDouble(); });
-    }
+    if (!plain || i != length || digits > maxFastDigits)
+        return convertWithQt(s, start, length, [&ok](const QStringRef& t) { return t.toDouble(&ok); });
     // Both operands are exact, so the quotient is the correctly rounded value.
     const double value = double(mantissa) / powersOfTen[fraction];
     return negative ? -value : value;
+}
+
+double toDouble(const NmeaSentence& s, int start, int length)
+{
+    bool ok = false;
+    return toDouble(s, start, length, ok);
+}
+
+// A number as QString::toDouble reads it, or nothing.
+std::optional<double> number(const NmeaSentence& s, int start, int length)
+{
+    bool ok = false;
+    const double value = toDouble(s, start, length, ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
 }
 
 // A whole number as QString::toLongLong reads it in base 10, or nothing.
@@ -127,12 +142,21 @@ int toInt(const NmeaSentence& s, int start, int length)
         : 0;
 }
 
-// Whole part of a number, 0 where it has none that fits.
-int truncated(double value)
+// Whole part of a number, or nothing for one that has none ("nan", "inf", 1e300).
+std::optional<qint64> wholePart(const std::optional<double>& value)
 {
-    if (!(std::fabs(value) < 2147483648.0))
-        return 0;
-    return int(value);
+    if (!value || !(std::fabs(*value) < 9.2e18))
+        return std::nullopt;
+    return qint64(*value);
+}
+
+// A whole number that T holds, as a value; anything else as a value not sent.
+template<typename T>
+NavDataValue<T> withinRange(const std::optional<qint64>& value)
+{
+    if (!value || *value < std::numeric_limits<T>::min() || *value > std::numeric_limits<T>::max())
+        return NavDataValue<T>();
+    return NavDataValue<T>(static_cast<T>(*value));
 }
 
 } // namespace
@@ -158,16 +182,16 @@ public:
 
     // Guarded readings: an empty field gives a value that is not valid.
     NavDataValue<double> optReal(int index) const;
-    NavDataValue<int> optInteger(int index) const;
-    NavDataValue<short> optShort(int index) const;
     NavDataValue<signed char> optLetter(int index) const;
-    NavDataValue<int> optTruncated(int index) const;
     Time optTime(int index) const;
 
     // Guarded and strict: a field that is no whole number within the range
     // of T ("nan", "inf", 1.5, 65581 for a short) was not sent either.
     template<typename T>
     NavDataValue<T> optWhole(int index) const;
+    // The same for the whole part of a number with a fraction (2.5 reads 2).
+    template<typename T>
+    NavDataValue<T> optTruncated(int index) const;
 
 private:
     struct Span
@@ -278,25 +302,10 @@ NavDataValue<double> NmeaFieldList::optReal(int index) const
     return present(index) ? NavDataValue<double>(real(index)) : NavDataValue<double>();
 }
 
-NavDataValue<int> NmeaFieldList::optInteger(int index) const
-{
-    return present(index) ? NavDataValue<int>(integer(index)) : NavDataValue<int>();
-}
-
-NavDataValue<short> NmeaFieldList::optShort(int index) const
-{
-    return present(index) ? NavDataValue<short>(shortInteger(index)) : NavDataValue<short>();
-}
-
 NavDataValue<signed char> NmeaFieldList::optLetter(int index) const
 {
     return present(index) ? NavDataValue<signed char>(static_cast<signed char>(letter(index)))
                           : NavDataValue<signed char>();
-}
-
-NavDataValue<int> NmeaFieldList::optTruncated(int index) const
-{
-    return present(index) ? NavDataValue<int>(truncated(real(index))) : NavDataValue<int>();
 }
 
 Time NmeaFieldList::optTime(int index) const
@@ -309,10 +318,15 @@ NavDataValue<T> NmeaFieldList::optWhole(int index) const
 {
     if (!present(index))
         return NavDataValue<T>();
-    const std::optional<qint64> value = wholeNumber(sentence, spans[index].start, spans[index].length);
-    if (!value || *value < std::numeric_limits<T>::min() || *value > std::numeric_limits<T>::max())
+    return withinRange<T>(wholeNumber(sentence, spans[index].start, spans[index].length));
+}
+
+template<typename T>
+NavDataValue<T> NmeaFieldList::optTruncated(int index) const
+{
+    if (!present(index))
         return NavDataValue<T>();
-    return NavDataValue<T>(static_cast<T>(*value));
+    return withinRange<T>(wholePart(number(sentence, spans[index].start, spans[index].length)));
 }
 
 namespace {
@@ -326,13 +340,14 @@ GGA decodeGGA(const NmeaFieldList& f)
     r.latHemisphere = f.letter(3);
     r.longitude = f.optReal(4);
     r.lonHemisphere = f.letter(5);
-    r.qualityIndicator = f.shortInteger(6);
-    r.satellitesUsed = f.optShort(7);
+    // An empty quality reads 0; a text that is no code was not sent.
+    r.qualityIndicator = f.present(6) ? f.optWhole<short>(6) : NavDataValue<short>(0);
+    r.satellitesUsed = f.optWhole<short>(7);
     r.hdop = f.optReal(8);
     r.altitude = f.optReal(9);
     r.geoidSeparation = f.optReal(11);
-    r.diffAge = f.optTruncated(13); // "2.5" is common: read the number, keep the whole seconds
-    r.diffStationId = f.optInteger(14);
+    r.diffAge = f.optTruncated<int>(13); // "2.5" is common: read the number, keep the whole seconds
+    r.diffStationId = f.optWhole<int>(14);
     return r;
 }
 
@@ -346,12 +361,12 @@ GNS decodeGNS(const NmeaFieldList& f)
     r.longitude = f.optReal(4);
     r.lonHemisphere = f.letter(5);
     f.copyText(6, r.modeIndicator, sizeof r.modeIndicator);
-    r.satellitesUsed = f.optShort(7);
+    r.satellitesUsed = f.optWhole<short>(7);
     r.hdop = f.optReal(8);
     r.altitude = f.optReal(9);
     r.geoidSeparation = f.optReal(10);
     r.diffAge = f.optReal(11);
-    const NavDataValue<int> station = f.optInteger(12);
+    const NavDataValue<int> station = f.optWhole<int>(12);
     if (station.valid)
         r.diffStationId = double(station.value);
     r.navStatus = static_cast<signed char>(f.letter(13));
@@ -372,7 +387,7 @@ RMC decodeRMC(const NmeaFieldList& f)
     if (r.speed.valid)
         r.speed.value *= 1.852; // knots to km/h
     r.course = f.optReal(8);
-    r.date = f.optInteger(9);
+    r.date = f.optWhole<int>(9);
     r.magneticVariation = f.optReal(10);
     r.variationDirection = f.optLetter(11);
     r.modeIndicator = static_cast<signed char>(f.letter(12));
@@ -396,10 +411,13 @@ ZDA decodeZDA(const NmeaFieldList& f)
     ZDA r;
     f.copyText(0, r.talkerId, sizeof r.talkerId);
     r.utc = f.optTime(1);
-    if (f.present(2) && f.present(3) && f.present(4))
-        r.date = Date(f.shortInteger(2), f.shortInteger(3), f.integer(4));
-    r.zoneHours = f.optShort(5);
-    r.zoneMinutes = f.optShort(6);
+    const NavDataValue<int> day = f.optWhole<int>(2);
+    const NavDataValue<int> month = f.optWhole<int>(3);
+    const NavDataValue<int> year = f.optWhole<int>(4);
+    if (day.valid && month.valid && year.valid)
+        r.date = Date(day.value, month.value, year.value);
+    r.zoneHours = f.optWhole<short>(5);
+    r.zoneMinutes = f.optWhole<short>(6);
     return r;
 }
 
@@ -435,7 +453,7 @@ GSA decodeGSA(const NmeaFieldList& f, NMEA_MODE mode, double invalidDop)
     const int n = std::max(0, count - gsaHead - gsaTail - (hasSystemId ? 1 : 0));
     r.satelliteCount = short(std::min(n, int(GSA::maxSatellites)));
     for (int k = 0; k < r.satelliteCount; ++k)
-        r.satelliteIds[k] = f.optShort(gsaHead + k);
+        r.satelliteIds[k] = f.optWhole<short>(gsaHead + k);
     const auto dop = [&](int index) {
         NavDataValue<double> value = f.optReal(index);
         if (value.valid && value.value == invalidDop)
@@ -486,7 +504,8 @@ HDG decodeHDG(const NmeaFieldList& f, NMEA_MODE)
     r.roll = f.optReal(4);
     r.extraCode = static_cast<char>(f.integer(5) & 0xFF);
     r.extraValue = f.optReal(6);
-    r.posSts = static_cast<unsigned char>(truncated(f.real(7)) & 0xFF);
+    // An empty status reads 0; one beyond a status byte was not sent.
+    r.posSts = f.present(7) ? f.optTruncated<unsigned char>(7) : NavDataValue<unsigned char>(0);
     return r;
 }
 

@@ -56,6 +56,8 @@ Range rangeOf(Quantity quantity)
         return {0.0, 360.0};
     case Quantity::CarrierToNoise:
         return {0.0, 99.0};
+    case Quantity::SolutionQuality:
+        return {0.0, 32767.0}; // codes are never negative
     }
     return {0.0, -1.0}; // holds nothing
 }
@@ -81,23 +83,42 @@ bool isCurrentAltitude(const GeoCoordinate& position)
     return position.valid && holds(Quantity::Altitude, position.altitude);
 }
 
+bool isCurrentPlace(const GeoCoordinate& position)
+{
+    return isCurrentLatitude(position) && isCurrentLongitude(position);
+}
+
 bool isCurrent(const GeoCoordinate& position)
 {
-    return isCurrentLatitude(position) && isCurrentLongitude(position) && isCurrentAltitude(position);
+    return isCurrentPlace(position) && isCurrentAltitude(position);
+}
+
+Vector3 offsetFrom(const GeoCoordinate& position, const GeoCoordinate& reference)
+{
+    const bool referenceHeight = holds(Quantity::Altitude, reference.altitude);
+    if (referenceHeight && holds(Quantity::Altitude, position.altitude))
+        return position.enuFrom(reference);
+    GeoCoordinate level = position;
+    GeoCoordinate levelReference = reference;
+    level.altitude = levelReference.altitude = referenceHeight ? reference.altitude : 0.0;
+    Vector3 offset = level.enuFrom(levelReference);
+    offset.z = std::nan("");
+    return offset;
 }
 
 bool isCurrent(const Time& time)
 {
     // hhmmss.ss lies below 240000. Seconds of day past the day (or its leap
-    // second) are split without a wrap, so their hours pass 23. 60 s is a leap second.
+    // second) are split without a wrap, so their hours pass 23. Seconds run
+    // to under 61: from 60 on they are the leap second.
     return time.valid && Range{0.0, 240000.0}.holds(time.value) && time.hours >= 0 && time.hours < 24
-           && time.minutes >= 0 && time.minutes < 60 && Range{0.0, 61.0}.holds(time.seconds);
+           && time.minutes >= 0 && time.minutes < 60 && time.seconds >= 0.0 && time.seconds < 61.0;
 }
 
 bool isCurrent(const Date& date)
 {
-    return date.valid && date.month >= 1 && date.month <= 12 && date.day >= 1
-           && date.day <= daysInMonth(date.month, date.year);
+    return date.valid && date.year >= 0 && date.year <= 9999 && date.month >= 1 && date.month <= 12
+           && date.day >= 1 && date.day <= daysInMonth(date.month, date.year);
 }
 
 bool isCurrentDdmmyy(const NavDataValue<int>& date)

@@ -24,6 +24,7 @@ enum class Quantity {
     Elevation,         // degrees
     Azimuth,           // degrees
     CarrierToNoise,    // dB-Hz
+    SolutionQuality,   // quality indicator code
 };
 
 struct Range
@@ -54,12 +55,21 @@ bool isCurrent(const Coordinates& value, Quantity quantity);
 bool isCurrentLatitude(const GeoCoordinate& position);
 bool isCurrentLongitude(const GeoCoordinate& position);
 bool isCurrentAltitude(const GeoCoordinate& position);
+// Latitude and longitude current: a place, whatever its height.
+bool isCurrentPlace(const GeoCoordinate& position);
 // Latitude, longitude and altitude all current.
 bool isCurrent(const GeoCoordinate& position);
 
+// East, north and up offset in metres of a position from a reference. A height
+// missing on either side leaves up missing (NaN); east and north are then
+// measured with both at the reference's height (0 when it has none), which
+// moves them by a few parts in ten thousand at most.
+Vector3 offsetFrom(const GeoCoordinate& position, const GeoCoordinate& reference);
+
 // A time of day a clock can show, a leap second included.
 bool isCurrent(const Time& time);
-// A calendar date: month 1 to 12, a day the month has (29 February in leap years).
+// A calendar date: a year of at most four digits, month 1 to 12, a day the
+// month has (29 February in leap years).
 bool isCurrent(const Date& date);
 // A date received as the number ddmmyy.
 bool isCurrentDdmmyy(const NavDataValue<int>& date);

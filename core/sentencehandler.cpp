@@ -14,6 +14,7 @@ namespace {
 
 constexpr quint16 kUnknown16 = 0xFFFF;
 constexpr qint32 kUnknownAzimuth = -1;
+constexpr short kQualityNotSent = -1;
 
 struct TalkerRow
 {
@@ -68,9 +69,13 @@ int modeQuality(const Text& mode)
     return 0;
 }
 
-// Height above the ellipsoid: a missing altitude counts as 0, a missing separation is left out.
-double ellipsoidHeight(const NavDataValue<double>& altitude, const NavDataValue<double>& separation)
+// Height above the ellipsoid; a missing separation is left out. Without an
+// altitude there is no height: the separation alone is none.
+NavDataValue<double> ellipsoidHeight(const NavDataValue<double>& altitude,
+                                     const NavDataValue<double>& separation)
 {
+    if (!altitude.valid)
+        return NavDataValue<double>();
     return separation.valid ? altitude.value + separation.value : altitude.value;
 }
 
@@ -84,29 +89,37 @@ GeoCoordinate onEarth(const GeoCoordinate& position)
     return position;
 }
 
+// A height the sentence or record does not hold travels as NaN, which every
+// window shows as missing: such a place is not put at 0 m.
+GeoCoordinate geoPosition(double latitudeDegrees, char latHemisphere, double longitudeDegrees,
+                          char lonHemisphere, const NavDataValue<double>& height)
+{
+    GeoCoordinate place = onEarth(GeoCoordinate(latitudeDegrees, hemisphereCode(latHemisphere),
+                                                longitudeDegrees, hemisphereCode(lonHemisphere),
+                                                height.valid ? height.value : 0.0));
+    if (place.valid && !height.valid)
+        place.altitude = std::nan("");
+    return place;
+}
+
 // A position needs both angles; an empty longitude must not become 0 degrees.
 GeoCoordinate nmeaPosition(const NavDataValue<double>& latitude, char latHemisphere,
-                           const NavDataValue<double>& longitude, char lonHemisphere, double height)
+                           const NavDataValue<double>& longitude, char lonHemisphere,
+                           const NavDataValue<double>& height)
 {
     if (!latitude.valid || !longitude.valid)
         return GeoCoordinate(false);
-    return onEarth(GeoCoordinate(nmeaToDegrees(latitude.value), hemisphereCode(latHemisphere),
-                                 nmeaToDegrees(longitude.value), hemisphereCode(lonHemisphere), height));
+    return geoPosition(nmeaToDegrees(latitude.value), latHemisphere, nmeaToDegrees(longitude.value),
+                       lonHemisphere, height);
 }
 
-// A height the record does not hold travels as NaN, which every window shows
-// as missing: a cut record must not put its place at 0 m.
 template<class Record>
 GeoCoordinate binaryPosition(const Record& r, const NavDataValue<double>& height)
 {
     if (!r.latitude.valid || !r.longitude.valid)
         return GeoCoordinate(false);
-    GeoCoordinate position = onEarth(GeoCoordinate(r.latitude.value, hemisphereCode(char(r.latHemisphere.value)),
-                                                   r.longitude.value, hemisphereCode(char(r.lonHemisphere.value)),
-                                                   height.valid ? height.value : 0.0));
-    if (position.valid && !height.valid)
-        position.altitude = std::nan("");
-    return position;
+    return geoPosition(r.latitude.value, char(r.latHemisphere.value), r.longitude.value,
+                       char(r.lonHemisphere.value), height);
 }
 
 // Binary attitude records hold their time of day as hhmmss.
@@ -714,8 +727,10 @@ void SentenceHandler::handleSentence(GGA sentence)
     }
     emit setCoordinate(position);
     lastFixTime = lastTime;
+    // A quality not sent goes on as a code no receiver has, never as 0 (no solution).
+    const NavDataValue<short>& quality = sentence.qualityIndicator;
     if (t.valid)
-        emit setCoordinate(sentence.utcTime.value, position, sentence.qualityIndicator.value);
+        emit setCoordinate(sentence.utcTime.value, position, quality.valid ? quality.value : kQualityNotSent);
 }
 
 void SentenceHandler::handleSentence(GNS sentence)
@@ -774,7 +789,8 @@ void SentenceHandler::handleSentence(GST sentence)
 void SentenceHandler::handleSentence(HDG sentence, NMEA_MODE)
 {
     emit setUTC(sentence.utc);
-    emit posStsChangedInAxes(NavDataValue<int>(sentence.posSts.value));
+    emit posStsChangedInAxes(sentence.posSts.valid ? NavDataValue<int>(sentence.posSts.value)
+                                                   : NavDataValue<int>());
     emit setRoll(sentence.roll);
     emit setPitch(sentence.pitch);
     emit setYaw(sentence.yaw);

@@ -88,7 +88,8 @@ QString BaseInfoWidget::timeText(const Time& time)
     int minutes = time.minutes;
     // Rounded once to the printed precision; a carry goes on into the minutes
     // and hours, but never into the next day, whose date is not shown yet.
-    double seconds = secondsText(time.seconds).toDouble();
+    // A leap second reads 60 to its end, never 61.
+    double seconds = time.seconds >= 60.0 ? 60.0 : secondsText(time.seconds).toDouble();
     if (seconds >= 60.0 && time.seconds < 60.0) {
         seconds -= 60.0;
         if (++minutes == 60) {
@@ -207,7 +208,7 @@ void BaseInfoWidget::setFixMode(signed char cMode, short dMode)
 
 void BaseInfoWidget::setQuality(NavDataValue<short> qualityIndicator)
 {
-    showValue(ui->editQuality, qualityIndicator.isValid(),
+    showValue(ui->editQuality, Plausible::isCurrent(qualityIndicator, Plausible::Quantity::SolutionQuality),
               QString::number(qualityIndicator.value));
 }
 

@@ -31,7 +31,8 @@ public:
     void setModel(Model* model) override;
 
     // "hh:mm:ss" with the seconds in two significant digits; rounding carries
-    // into the minutes and hours, so 59.96 s never prints as 60.
+    // into the minutes and hours, so 59.96 s never prints as 60, and a leap
+    // second prints as 60 to its end, never as 61.
     static QString timeText(const Time& time);
 
 public slots:

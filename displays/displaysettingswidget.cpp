@@ -3,6 +3,7 @@
 #include "common/numberspinbox.h"
 #include "common/postedmessagebox.h"
 #include "core/controller.h"
+#include "core/plausiblevalue.h"
 #include "core/wgs84.h"
 #include "ui_displaysettingswidget.h"
 
@@ -84,7 +85,11 @@ void DisplaySettingsWidget::showPosition(const GeoCoordinate& position)
     (position.latitude < 0 ? ui->radBtnReceiverRefS : ui->radBtnReceiverRefN)->setChecked(true);
     ui->spBoxReceiverRefLongitude->setValue(std::fabs(degrees(position.longitude)));
     (position.longitude < 0 ? ui->radBtnReceiverRefW : ui->radBtnReceiverRefE)->setChecked(true);
-    ui->spBoxReceiverRefAltitude->setValue(position.altitude);
+    // A mean of fixes without a height has none: the field stays empty for one to be typed.
+    if (Plausible::isCurrentAltitude(position))
+        ui->spBoxReceiverRefAltitude->setValue(position.altitude);
+    else
+        ui->spBoxReceiverRefAltitude->clear();
     shownLatitudeText = ui->spBoxReceiverRefLatitude->text();
     shownLongitudeText = ui->spBoxReceiverRefLongitude->text();
     shownAltitudeText = ui->spBoxReceiverRefAltitude->text();

@@ -1,5 +1,6 @@
 #include "displays/plotwidget.h"
 
+#include "common/textwindowsupport.h"
 #include "core/controller.h"
 #include "core/plausiblevalue.h"
 #include "core/sentencehandler.h"
@@ -7,18 +8,6 @@
 
 #include <cmath>
 
-namespace {
-
-// A leap second fits; anything else outside the day is a garbled time that
-// would make the chart scroll for ever.
-constexpr double kDayEnd = 86401.0;
-
-bool finite(const Vector3& v)
-{
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
-} // namespace
 
 PlotWidget::PlotWidget(QWidget* parent) : QWidget(parent), ui(new Ui_PlotWidget)
 {
@@ -70,19 +59,28 @@ void PlotWidget::receiverCoordinatesChanged(double time, GeoCoordinate coordinat
 {
     if (!model)
         return;
-    const double t = secondsOfDay(time);
-    if (!(t >= 0.0 && t < kDayEnd) || !Plausible::isCurrent(coordinate))
+    // A time no clock shows (a garbled one would make the chart scroll for
+    // ever) or a place off the Earth is plotted nowhere.
+    if (!Plausible::isCurrent(Time(time, Time::HHMMSS)) || !Plausible::isCurrentPlace(coordinate))
         return;
+    const double t = secondsOfDay(time);
     const GeoCoordinate ref = referenceMode == REF_COORDINATES_GIVEN ? model->givenReceiverRefCoordinates()
                                                                      : model->receiverRefCoordinates();
-    const Vector3 enu = coordinate.enuFrom(ref);
-    // A NaN or infinite offset would stay in the chart for good.
-    if (!finite(enu))
+    const Vector3 enu = Plausible::offsetFrom(coordinate, ref);
+    // A NaN or infinite offset would stay in the chart for good; without a
+    // height only the up offset is missing.
+    if (!std::isfinite(enu.x) || !std::isfinite(enu.y))
         return;
     ui->plotEWWidget->addPoint(t, enu.x, quality);
     ui->plotNSWidget->addPoint(t, enu.y, quality);
-    ui->plotUDWidget->addPoint(t, enu.z, quality);
-    ui->labelQuality->setText(qualityToString(quality));
+    if (std::isfinite(enu.z))
+        ui->plotUDWidget->addPoint(t, enu.z, quality);
+    // A quality not sent keeps the last text, grey; never "NOSOL".
+    const bool qualityCurrent = Plausible::holds(Plausible::Quantity::SolutionQuality, quality);
+    if (qualityCurrent)
+        ui->labelQuality->setText(qualityToString(quality));
+    TextWindows::setStyleSheetIfChanged(ui->labelQuality,
+                                        qualityCurrent ? QString() : QStringLiteral("color: gray"));
 }
 
 void PlotWidget::receiverRefCoordinatesModeChanged(ReceiverRefCoordinatesMode mode)
@@ -96,14 +94,15 @@ void PlotWidget::receiverRefCoordinatesChanged(GeoCoordinate receiverRef)
         return;
     if (reference.isValid()) {
         const GeoCoordinate r = model->receiverCoordinates();
-        const Vector3 dNew = r.enuFrom(receiverRef);
-        const Vector3 dOld = r.enuFrom(reference);
+        const Vector3 dNew = Plausible::offsetFrom(r, receiverRef);
+        const Vector3 dOld = Plausible::offsetFrom(r, reference);
         const Vector3 d{dNew.x - dOld.x, dNew.y - dOld.y, dNew.z - dOld.z};
-        if (finite(d)) {
+        if (std::isfinite(d.x) && std::isfinite(d.y)) {
             ui->plotEWWidget->shiftPoints(d.x);
             ui->plotNSWidget->shiftPoints(d.y);
-            ui->plotUDWidget->shiftPoints(d.z);
         }
+        if (std::isfinite(d.z))
+            ui->plotUDWidget->shiftPoints(d.z);
     }
     reference = receiverRef;
 }
@@ -127,5 +126,6 @@ void PlotWidget::clearWindow()
     ui->plotNSWidget->clear();
     ui->plotUDWidget->clear();
     ui->labelQuality->clear();
+    TextWindows::setStyleSheetIfChanged(ui->labelQuality, QString());
     reference = GeoCoordinate(false);
 }

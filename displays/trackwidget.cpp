@@ -65,19 +65,27 @@ void TrackWidget::receiverCoordinatesChanged(double, GeoCoordinate in_coordinate
         return;
     const GeoCoordinate ref = referenceMode == REF_COORDINATES_GIVEN ? model->givenReceiverRefCoordinates()
                                                                      : model->receiverRefCoordinates();
-    const Vector3 enu = in_coordinate.enuFrom(ref);
+    const Vector3 enu = Plausible::offsetFrom(in_coordinate, ref);
     // A garbled fix would put NaN into the chart and the statistics for good;
-    // its row is shown as missing.
-    if (Plausible::isCurrent(in_coordinate) && std::isfinite(enu.x) && std::isfinite(enu.y)
-        && std::isfinite(enu.z)) {
+    // its row is shown as missing. A fix without a height is drawn: its up
+    // offset alone is missing.
+    if (Plausible::isCurrentPlace(in_coordinate) && std::isfinite(enu.x) && std::isfinite(enu.y)) {
         ui->trackView->addPoint(enu.x, enu.y, quality);
         shownReceiver = in_coordinate;
         const double offsets[3] = {enu.x, enu.y, enu.z};
-        const double k = double(sampleCount);
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 3; ++i) {
+            if (!std::isfinite(offsets[i]))
+                continue;
+            const double k = double(sampleCounts[i]);
             rms[i] = std::sqrt((rms[i] * rms[i] * k + offsets[i] * offsets[i]) / (k + 1.0));
+            ++sampleCounts[i];
+        }
         ++sampleCount;
-        ui->trackView->setTitle(qualityToString(quality));
+        // A quality not sent keeps the last title, grey; never "NOSOL".
+        const bool qualityCurrent = Plausible::holds(Plausible::Quantity::SolutionQuality, quality);
+        if (qualityCurrent)
+            ui->trackView->setTitle(qualityToString(quality));
+        ui->trackView->setTitleCurrent(qualityCurrent);
     } else {
         shownReceiver = GeoCoordinate(false);
     }
@@ -101,8 +109,8 @@ void TrackWidget::receiverRefCoordinatesChanged(GeoCoordinate in_receiverRef)
         return;
     if (reference.isValid()) {
         const GeoCoordinate r = model->receiverCoordinates();
-        const Vector3 dNew = r.enuFrom(in_receiverRef);
-        const Vector3 dOld = r.enuFrom(reference);
+        const Vector3 dNew = Plausible::offsetFrom(r, in_receiverRef);
+        const Vector3 dOld = Plausible::offsetFrom(r, reference);
         const double dx = dNew.x - dOld.x;
         const double dy = dNew.y - dOld.y;
         if (std::isfinite(dx) && std::isfinite(dy))
@@ -118,15 +126,21 @@ void TrackWidget::restartStatistics()
 {
     // Starts from nothing: the first offset c afterwards reads |c|.
     sampleCount = 0;
-    rms[0] = rms[1] = rms[2] = 0.0;
+    for (int i = 0; i < 3; ++i) {
+        sampleCounts[i] = 0;
+        rms[i] = 0.0;
+    }
     showStatistics();
 }
 
 void TrackWidget::showStatistics()
 {
     QLineEdit* const fields[3] = {ui->editDeviationX, ui->editDeviationY, ui->editDeviationZ};
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         fields[i]->setText(tr("%1 m.").arg(rms[i], 0, 'f', 4));
+        // Fixes, none of them with this offset (no height): the 0 is no measure.
+        setColour(fields[i], sampleCount == 0 || sampleCounts[i] > 0);
+    }
 }
 
 void TrackWidget::setColour(QLineEdit* field, bool black)
@@ -140,17 +154,18 @@ void TrackWidget::setColour(QLineEdit* field, bool black)
 
 void TrackWidget::showRow(QLineEdit* const (&fields)[3], const GeoCoordinate& position)
 {
-    if (!Plausible::isCurrent(position)) {
-        for (QLineEdit* field : fields)
-            setColour(field, false);
-        return;
-    }
+    const bool place = Plausible::isCurrentPlace(position);
+    const bool height = place && Plausible::isCurrentAltitude(position);
     const int format = ui->cBoxTypeDergees->currentIndex();
-    TextWindows::showFromStart(fields[0], position.formatLatitude(format));
-    TextWindows::showFromStart(fields[1], position.formatLongitude(format));
-    TextWindows::showFromStart(fields[2], position.formatAltitude());
-    for (QLineEdit* field : fields)
-        setColour(field, true);
+    if (place) {
+        TextWindows::showFromStart(fields[0], position.formatLatitude(format));
+        TextWindows::showFromStart(fields[1], position.formatLongitude(format));
+    }
+    if (height)
+        TextWindows::showFromStart(fields[2], position.formatAltitude());
+    setColour(fields[0], place);
+    setColour(fields[1], place);
+    setColour(fields[2], height);
 }
 
 void TrackWidget::on_btnReset_clicked()
@@ -171,6 +186,11 @@ void TrackWidget::on_btnReset_clicked()
 void TrackWidget::clearWindow()
 {
     on_btnReset_clicked();
+    // "Clear windows" empties every window: the last fix is no longer shown.
+    shownReceiver = GeoCoordinate(false);
+    ui->editRcvLat->clear();
+    ui->editRcvLon->clear();
+    ui->editRcvAlt->clear();
 }
 
 void TrackWidget::on_btnProperties_clicked()

@@ -29,7 +29,8 @@ public slots:
     void receiverRefCoordinatesModeChanged(ReceiverRefCoordinatesMode mode);
     void receiverRefCoordinatesChanged(GeoCoordinate in_receiverRef);
     void receiverCoordinatesChanged(double time, GeoCoordinate in_coordinate, short quality);
-    // Restarts the Model's averaging, the statistics and the track, as "Reset".
+    // Restarts the Model's averaging, the statistics and the track, as "Reset",
+    // and empties the receiver's row.
     void clearWindow();
 
 private slots:
@@ -49,8 +50,9 @@ private:
     QPointer<Controller> controller;
     GeoCoordinate reference;
     ReceiverRefCoordinatesMode referenceMode = REF_COORDINATES_MEAN;
-    quint64 sampleCount = 0;
-    double rms[3] = {0.0, 0.0, 0.0}; // east, north, up
+    quint64 sampleCount = 0;                // fixes since the restart
+    quint64 sampleCounts[3] = {0, 0, 0};    // offsets taken in: east, north, up
+    double rms[3] = {0.0, 0.0, 0.0};        // east, north, up
     GeoCoordinate shownReference;
     GeoCoordinate shownReceiver;
     QHash<QLineEdit*, bool> blackFields; // the colour each coloured field has now

@@ -2,6 +2,8 @@
 #include "app/loaderwidget.h"
 #include "displays/baseinfowidget.h"
 #include "displays/rawdatatoolwidget.h"
+#include "displays/trackwidget.h"
+#include "charts/trackview.h"
 #include "core/eventdispatcher.h"
 #include "core/socketreader.h"
 #include "settings/settingscontainerwidget.h"
@@ -11,6 +13,7 @@
 #include "monitorrig.h"
 #include "support/modalboxanswerer.h"
 #include "support/ptypair.h"
+#include "support/textviewprobes.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -208,6 +211,8 @@ private slots:
     void kvxBinaryClearsTheNmeaMessages_data();
     void kvxBinaryClearsTheNmeaMessages();
     void clearWindowsEmitsAndFlagsSatellites();
+    void clearWindowsEmptiesTheTrackRows_data();
+    void clearWindowsEmptiesTheTrackRows();
     void hardwareRestartSearchesOnceLater();
     void title_data();
     void title();
@@ -415,6 +420,50 @@ void TestDisplayContainerWidget::clearWindowsEmitsAndFlagsSatellites()
     action(rig.window, "actionClearWindows")->trigger();
     QCOMPARE(cleared.count(), 1);
     QVERIFY(rig.engine()->clearSatellitesRequested);
+}
+
+void TestDisplayContainerWidget::clearWindowsEmptiesTheTrackRows_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("NMEA") << int(INTERFACE_NMEA);
+    QTest::newRow("binary, NMEA in frames") << int(INTERFACE_BINARY);
+}
+
+// "Clear windows" empties every window: the Track window keeps no old fix on
+// show, black or grey, until the receiver sends the next one.
+void TestDisplayContainerWidget::clearWindowsEmptiesTheTrackRows()
+{
+    QFETCH(int, mode);
+    MonitorRig rig;
+    QVERIFY(rig.connectTcp());
+    rig.openWindow(false, INTERFACE_MODE(mode));
+    QVERIFY(waitForFrameKey(rig.receiver, 3, 68));
+    auto* track = rig.window->findChild<TrackWidget*>();
+    QVERIFY(track);
+    const auto field = [track](const char* name) { return track->findChild<QLineEdit*>(name); };
+    const char* const rows[] = {"editRcvLat", "editRcvLon", "editRcvAlt", "editRefLat", "editRefLon", "editRefAlt"};
+    const QString latitude = QString::fromUtf8("55° 45' 0.000000\" N");
+    sendGga(rig.receiver, INTERFACE_MODE(mode));
+    QVERIFY(waitUntil([&] {
+        return field("editRcvLat")->text() == latitude && field("editRcvLat")->styleSheet() == "color: black";
+    }));
+    QCOMPARE(field("editRcvAlt")->text(), QStringLiteral("164.0000 m."));
+    QVERIFY(!track->findChild<TrackView*>()->pointList().isEmpty());
+
+    action(rig.window, "actionClearWindows")->trigger();
+    for (const char* name : rows)
+        QVERIFY2(field(name)->text().isEmpty(), name);
+    QVERIFY(track->findChild<TrackView*>()->pointList().isEmpty());
+    QVERIFY(generalInformationField(rig.window, "editLatitude")->text().isEmpty());
+    QVERIFY(updatesShown(rig.window.data())); // nothing from before the clear comes back
+    for (const char* name : rows)
+        QVERIFY2(field(name)->text().isEmpty(), name);
+
+    sendGga(rig.receiver, INTERFACE_MODE(mode));
+    QVERIFY(waitUntil([&] {
+        return field("editRcvLat")->text() == latitude && field("editRcvLat")->styleSheet() == "color: black";
+    }));
+    QCOMPARE(track->findChild<TrackView*>()->pointList().size(), 1);
 }
 
 void TestDisplayContainerWidget::hardwareRestartSearchesOnceLater()

@@ -10,6 +10,7 @@
 #include "chartcheck.h"
 #include "common/latestupdates.h"
 #include "controllerrig.h"
+#include "support/nmearecordtext.h"
 #include "support/payloadbuilder.h"
 #include "support/textviewprobes.h"
 #include "support/waituntil.h"
@@ -102,6 +103,8 @@ private slots:
     void anglesFromReceiver();
     void garbledAnglesFade();
     void invalidStatusFadesAll();
+    void hdgStatusThroughTheLink_data();
+    void hdgStatusThroughTheLink();
     void antennasAndBaseLine();
     void clearWindowKeepsFigures();
     void clearDropsWaitingValues();
@@ -261,6 +264,40 @@ void TestAxesWidget::invalidStatusFadesAll()
     QCOMPARE(rig.window.figureItem(AxesWidget::COURSE)->opacity(), 0.5);
     QCOMPARE(rig.window.lastAngle(AxesWidget::COURSE), 3.0);
     QCOMPARE(rig.style("editStsPOS"), QStringLiteral("color: black"));
+}
+
+void TestAxesWidget::hdgStatusThroughTheLink_data()
+{
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("shown"); // in black; empty: missing, "FIX" kept grey
+    for (const char* status : {"nan", "1e300", "256", "-1", "s"})
+        QTest::addRow("status %s", status) << status << QString();
+    QTest::newRow("status 4") << "4" << "FIX";
+    QTest::newRow("status 5.9") << "5.9" << "FLOAT";
+    QTest::newRow("status empty reads 0") << "" << "NV";
+}
+
+// The attitude sentence's status through the real NMEA link: a status that is
+// no status byte was not sent and is never shown as NV (0).
+void TestAxesWidget::hdgStatusThroughTheLink()
+{
+    QFETCH(QString, status);
+    QFETCH(QString, shown);
+    ControllerRig rig;
+    AxesWidget window;
+    window.setController(&rig.controller);
+    QVERIFY(rig.connect(INTERFACE_NMEA));
+    auto* field = window.findChild<QLineEdit*>("editStsPOS");
+    rig.receiver.sendNmeaText(nmeaSentence("GPHDG,120503.00,45.5,1.5,-2.5,0,0.0,4"));
+    QVERIFY(waitUntil([&] { return field->text() == QStringLiteral("FIX"); }));
+    QVERIFY(waitUntil([&] { return field->styleSheet() == QStringLiteral("color: black"); }));
+    QVERIFY(updatesShown(&window));
+
+    rig.receiver.sendNmeaText(nmeaSentence(QStringLiteral("GPHDG,120504.00,46.5,1.5,-2.5,0,0.0,%1").arg(status)));
+    QVERIFY(waitUntil([&] { return window.lastAngle(AxesWidget::COURSE) == 46.5; }));
+    QVERIFY(updatesShown(&window));
+    QCOMPARE(field->text(), shown.isEmpty() ? QStringLiteral("FIX") : shown);
+    QCOMPARE(field->styleSheet(), shown.isEmpty() ? QStringLiteral("color: gray") : QStringLiteral("color: black"));
 }
 
 void TestAxesWidget::antennasAndBaseLine()

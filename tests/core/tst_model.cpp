@@ -57,6 +57,8 @@ private slots:
     void positionOffTheEarthChangesNothing();
     void positionsAtTheEdgesAreTaken_data();
     void positionsAtTheEdgesAreTaken();
+    void placeWithoutHeightTakenWithoutIt_data();
+    void placeWithoutHeightTakenWithoutIt();
     void slidingWindow();
     void shrinkingTheWindow();
     void growingTheWindow();
@@ -178,13 +180,8 @@ void TestModel::positionOffTheEarthChangesNothing_data()
     const double inf = std::numeric_limits<double>::infinity();
     QTest::newRow("NaN latitude") << GeoCoordinate(nan, 0.25, 10.0);
     QTest::newRow("NaN longitude") << GeoCoordinate(0.5, nan, 10.0);
-    QTest::newRow("NaN altitude") << atAltitude(nan);
     QTest::newRow("infinite latitude") << GeoCoordinate(inf, 0.25, 10.0);
     QTest::newRow("infinite longitude") << GeoCoordinate(0.5, -inf, 10.0);
-    QTest::newRow("infinite altitude") << atAltitude(inf);
-    // Finite, but the sums of the mean overflow or lose the other points.
-    QTest::newRow("huge altitude") << atAltitude(1e308);
-    QTest::newRow("altitude -1e9 m") << atAltitude(-1e9);
     QTest::newRow("latitude beyond the pole") << GeoCoordinate(1.5708, 0.25, 10.0);
     QTest::newRow("latitude 1e12 rad") << GeoCoordinate(1e12, 0.25, 10.0);
     QTest::newRow("longitude beyond a turn") << GeoCoordinate(0.5, -6.2832, 10.0);
@@ -231,6 +228,49 @@ void TestModel::positionOffTheEarthChangesNothing()
     QVERIFY(std::fabs(model.receiverRefCoordinates().altitude - 30.0) < 1e-12);
     QVERIFY(std::fabs(model.receiverRefCoordinates().latitude - 0.5) < 1e-15);
     QVERIFY(std::fabs(model.receiverRefCoordinates().longitude - 0.25) < 1e-15);
+}
+
+void TestModel::placeWithoutHeightTakenWithoutIt_data()
+{
+    QTest::addColumn<double>("altitude");
+    QTest::newRow("no height (NaN)") << std::nan("");
+    QTest::newRow("infinite altitude") << std::numeric_limits<double>::infinity();
+    // Finite, but the sums of the mean overflow or lose the other points.
+    QTest::newRow("huge altitude") << 1e308;
+    QTest::newRow("altitude -1e9 m") << -1e9;
+}
+
+// A place whose height is missing or none a receiver has: its latitude and
+// longitude count in the mean, its height does not, and it holds none.
+void TestModel::placeWithoutHeightTakenWithoutIt()
+{
+    QFETCH(double, altitude);
+    Model model;
+    model.setMaxNumberPoints(3);
+    model.setReceiverCoordinates(atAltitude(10));
+    SignalLog log(&model);
+    model.setReceiverCoordinates(GeoCoordinate(0.7, 0.45, altitude));
+    QCOMPARE(log.names, (QStringList{"receiver", "ref"}));
+    QCOMPARE(model.windowPointCount(), 2);
+    QVERIFY(std::isnan(model.receiverCoordinates().altitude));
+    QVERIFY(std::fabs(model.receiverRefCoordinates().latitude - 0.6) < 1e-12);
+    QVERIFY(std::fabs(model.receiverRefCoordinates().longitude - 0.35) < 1e-12);
+    QCOMPARE(model.receiverRefCoordinates().altitude, 10.0);
+
+    // The point with the height slides out: no height is left in the window.
+    model.setReceiverCoordinates(GeoCoordinate(0.7, 0.45, std::nan("")));
+    model.setReceiverCoordinates(GeoCoordinate(0.7, 0.45, std::nan("")));
+    QVERIFY(std::isnan(model.receiverRefCoordinates().altitude));
+    QVERIFY(std::fabs(model.receiverRefCoordinates().latitude - 0.7) < 1e-12);
+    model.setReceiverCoordinates(atAltitude(40));
+    QCOMPARE(model.receiverRefCoordinates().altitude, 40.0);
+
+    // A fresh start after a reset holds the zero mean.
+    model.resetReceiverRefCoordinates();
+    QCOMPARE(model.receiverRefCoordinates(), GeoCoordinate(true));
+    model.setReceiverCoordinates(GeoCoordinate(0.7, 0.45, altitude));
+    QVERIFY(std::isnan(model.receiverRefCoordinates().altitude));
+    QCOMPARE(model.receiverRefCoordinates().latitude, 0.7);
 }
 
 void TestModel::slidingWindow()
@@ -288,13 +328,20 @@ void TestModel::slidingMeanFollowsTheLastPoints_data()
     QTest::addColumn<int>("window");
     QTest::addColumn<int>("resizeAt");
     QTest::addColumn<int>("resizeTo");
+    QTest::addColumn<int>("heightlessEvery"); // every n-th point has no height; 0 none
 
-    QTest::newRow("window 1") << 1 << -1 << 0;
-    QTest::newRow("window 5") << 5 << -1 << 0;
-    QTest::newRow("window larger than the run") << 100 << -1 << 0;
-    QTest::newRow("shrink while full") << 8 << 20 << 3;
-    QTest::newRow("shrink while filling") << 30 << 5 << 2;
-    QTest::newRow("grow while full") << 3 << 10 << 7;
+    QTest::newRow("window 1") << 1 << -1 << 0 << 0;
+    QTest::newRow("window 5") << 5 << -1 << 0 << 0;
+    QTest::newRow("window larger than the run") << 100 << -1 << 0 << 0;
+    QTest::newRow("shrink while full") << 8 << 20 << 3 << 0;
+    QTest::newRow("shrink while filling") << 30 << 5 << 2 << 0;
+    QTest::newRow("grow while full") << 3 << 10 << 7 << 0;
+    QTest::newRow("window 1, every second without height") << 1 << -1 << 0 << 2;
+    QTest::newRow("window 5, every third without height") << 5 << -1 << 0 << 3;
+    QTest::newRow("window 3, two of three without height") << 3 << -1 << 0 << -3;
+    QTest::newRow("shrink while full, every second without height") << 8 << 20 << 3 << 2;
+    QTest::newRow("grow while full, every third without height") << 3 << 10 << 7 << 3;
+    QTest::newRow("none with a height") << 5 << 20 << 2 << 1;
 }
 
 void TestModel::slidingMeanFollowsTheLastPoints()
@@ -302,6 +349,7 @@ void TestModel::slidingMeanFollowsTheLastPoints()
     QFETCH(int, window);
     QFETCH(int, resizeAt);
     QFETCH(int, resizeTo);
+    QFETCH(int, heightlessEvery);
 
     Model model;
     model.setMaxNumberPoints(window);
@@ -309,17 +357,30 @@ void TestModel::slidingMeanFollowsTheLastPoints()
     for (int i = 0; i < 40; ++i) {
         if (i == resizeAt)
             model.setMaxNumberPoints(resizeTo);
-        const double altitude = 100.0 + 37.0 * std::sin(i * 0.7) + i;
+        // A negative n: only every n-th point has a height.
+        const bool heightless = heightlessEvery > 0 ? i % heightlessEvery == 0
+                                                    : heightlessEvery < 0 && i % -heightlessEvery != 0;
+        const double altitude = heightless ? std::nan("") : 100.0 + 37.0 * std::sin(i * 0.7) + i;
         fed << altitude;
         model.setReceiverCoordinates(atAltitude(altitude));
 
         const QVector<double> held = windowAltitudes(model, fed);
         double sum = 0.0;
-        for (double a : held)
-            sum += a;
-        const double expected = sum / held.size();
-        QVERIFY2(std::fabs(model.receiverRefCoordinates().altitude - expected) < 1e-9,
-                 qPrintable(QStringLiteral("point %1").arg(i)));
+        int heights = 0;
+        for (double a : held) {
+            if (!std::isnan(a)) {
+                sum += a;
+                ++heights;
+            }
+        }
+        const QString point = QStringLiteral("point %1").arg(i);
+        if (heights == 0) {
+            QVERIFY2(std::isnan(model.receiverRefCoordinates().altitude), qPrintable(point));
+        } else {
+            const double expected = sum / heights;
+            QVERIFY2(std::fabs(model.receiverRefCoordinates().altitude - expected) < 1e-9, qPrintable(point));
+        }
+        QVERIFY2(std::fabs(model.receiverRefCoordinates().latitude - 0.5) < 1e-12, qPrintable(point));
         QVERIFY(model.windowPointCount() <= model.maxNumberPoints());
     }
 }

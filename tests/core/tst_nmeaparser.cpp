@@ -246,25 +246,26 @@ void TestNmeaParser::lines_data()
         << gga + gll << QStringList {lineEntry(gga), ggaRecord, lineEntry(gll)};
 
     // Latin-1 characters count with their code, others as 0; the text is reported as UTF-8.
+    // The station field holding the odd character is no number: not sent.
     const QByteArray latin = nmeaSentence(QStringLiteral("GPGGA,123519,,,,,0,,,,,,,,\u00e9"));
     QTest::newRow("Latin-1 text") << latin
                                   << QStringList {lineEntry(latin),
                                          QStringLiteral(
                                              "GGA GP t=123519 lat=- n lon=- n q=0 sats=- hdop=- "
-                                             "alt=- sep=- age=- station=0")};
+                                             "alt=- sep=- age=- station=-")};
     const QByteArray euro = nmeaSentence(QStringLiteral("GPGGA,123519,,,,,0,,,,,,,,\u20ac"));
     QTest::newRow("non-Latin-1 text")
         << euro
         << QStringList {lineEntry(euro),
                QStringLiteral("GGA GP t=123519 lat=- n lon=- n q=0 sats=- hdop=- alt=- sep=- age=- "
-                              "station=0")};
+                              "station=-")};
     QByteArray badUtf8 = nmeaSentence(QStringLiteral("GPGGA,123519,,,,,0,,,,,,,,"));
     badUtf8.insert(badUtf8.indexOf('*'), char(0xFF));
     QTest::newRow("invalid UTF-8")
         << badUtf8
         << QStringList {lineEntry(badUtf8),
                QStringLiteral("GGA GP t=123519 lat=- n lon=- n q=0 sats=- hdop=- alt=- sep=- age=- "
-                              "station=0")};
+                              "station=-")};
 }
 
 void TestNmeaParser::lines()
@@ -299,10 +300,24 @@ void TestNmeaParser::records_data()
         << "GGA GP t=1 lat=2 N lon=3 E q=4 sats=5 hdop=6 alt=7 sep=8 age=7 station=-";
     QTest::newRow("GGA age garbled")
         << nmeaSentence("GPGGA,1,2,N,3,E,4,5,6,7,M,8,M,1e300,")
-        << "GGA GP t=1 lat=2 N lon=3 E q=4 sats=5 hdop=6 alt=7 sep=8 age=0 station=-";
-    QTest::newRow("GGA no numbers read 0")
+        << "GGA GP t=1 lat=2 N lon=3 E q=4 sats=5 hdop=6 alt=7 sep=8 age=- station=-";
+    // Whole-number fields that hold no number were not sent; the others read 0.
+    QTest::newRow("GGA no numbers")
         << nmeaSentence("GPGGA,12x519,abc,N,def,E,q,s,h,a,M,g,M,d,i")
-        << "GGA GP t=0 lat=0 N lon=0 E q=0 sats=0 hdop=0 alt=0 sep=0 age=0 station=0";
+        << "GGA GP t=0 lat=0 N lon=0 E q=- sats=- hdop=0 alt=0 sep=0 age=- station=-";
+    // Whole numbers no receiver sends in their field ("nan", beyond the field) were not sent.
+    QTest::newRow("GGA quality, satellites, station nan")
+        << nmeaSentence("GPGGA,1,2,N,3,E,nan,nan,6,7,M,8,M,nan,nan")
+        << "GGA GP t=1 lat=2 N lon=3 E q=- sats=- hdop=6 alt=7 sep=8 age=- station=-";
+    QTest::newRow("GGA quality, satellites, station beyond their fields")
+        << nmeaSentence("GPGGA,1,2,N,3,E,99999,40000,6,7,M,8,M,1e20,99999999999")
+        << "GGA GP t=1 lat=2 N lon=3 E q=- sats=- hdop=6 alt=7 sep=8 age=- station=-";
+    QTest::newRow("GGA quality 4, 12 satellites, station 1023")
+        << nmeaSentence("GPGGA,1,2,N,3,E,4,12,6,7,M,8,M,2.5,1023")
+        << "GGA GP t=1 lat=2 N lon=3 E q=4 sats=12 hdop=6 alt=7 sep=8 age=2 station=1023";
+    QTest::newRow("GGA quality 1.5, sign alone")
+        << nmeaSentence("GPGGA,1,2,N,3,E,1.5,-,6,7,M,8,M,+,-")
+        << "GGA GP t=1 lat=2 N lon=3 E q=- sats=- hdop=6 alt=7 sep=8 age=- station=-";
     QTest::newRow("GGA short")
         << nmeaSentence("GPGGA,123519,4807.038")
         << "GGA GP t=123519 lat=4807.038 n lon=- n q=0 sats=- hdop=- alt=- sep=- age=- station=-";
@@ -322,6 +337,10 @@ void TestNmeaParser::records_data()
         << nmeaSentence("GNGNS,1,2,S,3,E,DD,4,5,6,7,2.5,0133,S")
         << "GNS GN t=1 lat=2 S lon=3 E mode=DD sats=4 hdop=5 alt=6 sep=7 age=2.5 "
            "station=133 status=S";
+    QTest::newRow("GNS satellites and station nan, beyond their fields")
+        << nmeaSentence("GNGNS,1,2,S,3,E,DD,nan,5,6,7,2.5,99999999999,S")
+        << "GNS GN t=1 lat=2 S lon=3 E mode=DD sats=- hdop=5 alt=6 sep=7 age=2.5 "
+           "station=- status=S";
     QTest::newRow("GNS long mode")
         << nmeaSentence("GNGNS,1,2,S,3,E,AAAAAAAAAAAAAAAAAAAA,4,5,6,7,,,V")
         << "GNS GN t=1 lat=2 S lon=3 E mode=AAAAAA sats=4 hdop=5 alt=6 sep=7 age=- "
@@ -348,6 +367,9 @@ void TestNmeaParser::records_data()
         << nmeaSentence("GPRMC,235949.00,V,0000.0000,N,00000.0000,E,,,161206,,")
         << "RMC GP t=235949 status=V lat=0 N lon=0 E kmh=- course=- date=161206 var=- "
            "- mode=n";
+    QTest::newRow("RMC date nan")
+        << nmeaSentence("GPRMC,123519,A,4807.038,N,01131.000,E,,,nan,,,A")
+        << "RMC GP t=123519 status=A lat=4807.038 N lon=1131 E kmh=- course=- date=- var=- - mode=A";
     QTest::newRow("RMC empty")
         << nmeaSentence("GNRMC,,,,,,,,,,,,")
         << "RMC GN t=- status=n lat=- - lon=- - kmh=- course=- date=- var=- - mode=n";
@@ -368,6 +390,19 @@ void TestNmeaParser::records_data()
     QTest::newRow("ZDA empty zone") << nmeaSentence("GPZDA,143054.000,18,07,2008,,")
                                     << "ZDA GP t=143054 date=18.7.2008 zone=-:-";
     QTest::newRow("ZDA short") << nmeaSentence("GNZDA,,18") << "ZDA GN t=- date=- zone=-:-";
+    // A year is read as sent; which years are dates is the windows' rule.
+    QTest::newRow("ZDA year -2024") << nmeaSentence("GPZDA,120503,14,05,-2024,,")
+                                    << "ZDA GP t=120503 date=14.5.-2024 zone=-:-";
+    QTest::newRow("ZDA year 99999") << nmeaSentence("GPZDA,120503,14,05,99999,,")
+                                    << "ZDA GP t=120503 date=14.5.99999 zone=-:-";
+    QTest::newRow("ZDA year 2026") << nmeaSentence("GPZDA,120503,14,05,2026,,")
+                                   << "ZDA GP t=120503 date=14.5.2026 zone=-:-";
+    QTest::newRow("ZDA year, day, zone no whole numbers")
+        << nmeaSentence("GPZDA,120503,14,05,nan,nan,1.5") << "ZDA GP t=120503 date=- zone=-:-";
+    QTest::newRow("ZDA day nan") << nmeaSentence("GPZDA,120503,nan,05,2026,-03,30")
+                                 << "ZDA GP t=120503 date=- zone=-3:30";
+    QTest::newRow("ZDA year beyond int") << nmeaSentence("GPZDA,120503,14,05,99999999999,,")
+                                         << "ZDA GP t=120503 date=- zone=-:-";
 
     // GST
     QTest::newRow("GST")
@@ -419,9 +454,13 @@ void TestNmeaParser::records_data()
                                << "GSA GP A/1 ids=[-] pdop=- hdop=- vdop=- sys=0 mode=1";
     QTest::newRow("GSA shorter than its layout")
         << tagged("GPGSA,A") << "GSA GP A/0 ids=[] pdop=- hdop=- vdop=- sys=0 mode=2";
+    QTest::newRow("GSA ids no whole numbers")
+        << nmeaSentence("GPGSA,A,3,nan,07,99999,-,1.5,,,,,,,,2.5,1.3,2.1")
+        << "GSA GP A/3 ids=[-,7,-,-,-,-,-,-,-,-,-,-] pdop=2.5 hdop=1.3 vdop=2.1 sys=0 "
+           "mode=1";
     QTest::newRow("GSA id no number")
         << nmeaSentence("GPGSA,A,3,x1,05,,,,,,,,,,,2.5,1.3,2.1")
-        << "GSA GP A/3 ids=[0,5,-,-,-,-,-,-,-,-,-,-] pdop=2.5 hdop=1.3 vdop=2.1 sys=0 "
+        << "GSA GP A/3 ids=[-,5,-,-,-,-,-,-,-,-,-,-] pdop=2.5 hdop=1.3 vdop=2.1 sys=0 "
            "mode=1";
 
     // GSV
@@ -454,6 +493,10 @@ void TestNmeaParser::records_data()
     QTest::newRow("GSV fields no number of their kind")
         << nmeaSentence("GPGSV,1,1,03,05,nan,inf,65581,07,1.5,+30, 38 ,nan,45,2147483648,-5")
         << "GSV GP 1/1 view=3 [5 - - -|7 - 30 38|- 45 - -5|- - - -] signal=0 mode=1";
+    // A sign alone is no number: not sent, never 0.
+    QTest::newRow("GSV sign alone")
+        << nmeaSentence("GPGSV,1,1,02,05,-,+,40,-,45,120,+")
+        << "GSV GP 1/1 view=2 [5 - - 40|- 45 120 -|- - - -|- - - -] signal=0 mode=1";
     // Too short to hold a signal id: the message count is not read as one.
     QTest::newRow("GSV short") << tagged(
         "GPGSV,1") << "GSV GP 0/1 view=0 [- - - -|- - - -|- - - -|- - - -] signal=0 mode=2";
@@ -480,11 +523,11 @@ void TestNmeaParser::records_data()
     QTest::newRow("HDG status 2.9") << nmeaSentence(
         "GPHDG,,,,,,,2.9") << "HDG GP t=- yaw=- pitch=- roll=- code=0 extra=- sts=2 mode=1";
     QTest::newRow("HDG status -1, code 300") << nmeaSentence(
-        "GPHDG,,,,,300,,-1") << "HDG GP t=- yaw=- pitch=- roll=- code=44 extra=- sts=255 mode=1";
+        "GPHDG,,,,,300,,-1") << "HDG GP t=- yaw=- pitch=- roll=- code=44 extra=- sts=- mode=1";
     QTest::newRow("HDG status nan") << nmeaSentence(
-        "GPHDG,,,,,,,nan") << "HDG GP t=- yaw=- pitch=- roll=- code=0 extra=- sts=0 mode=1";
+        "GPHDG,,,,,,,nan") << "HDG GP t=- yaw=- pitch=- roll=- code=0 extra=- sts=- mode=1";
     QTest::newRow("HDG status 1e300") << nmeaSentence(
-        "GPHDG,,,,,,,1e300") << "HDG GP t=- yaw=- pitch=- roll=- code=0 extra=- sts=0 mode=1";
+        "GPHDG,,,,,,,1e300") << "HDG GP t=- yaw=- pitch=- roll=- code=0 extra=- sts=- mode=1";
     QTest::newRow("HDG short") << nmeaSentence(
         "PKVXHDG,123519") << "HDG PK t=123519 yaw=- pitch=- roll=- code=0 extra=- sts=0 mode=1";
 }
@@ -555,7 +598,8 @@ void TestNmeaParser::numbersReadAsQtReadsThem_data()
 
 void TestNmeaParser::numbersReadAsQtReadsThem()
 {
-    // The text sits in a double (altitude), a short (satellites) and an int (station) field.
+    // The text sits in a double (altitude), a short (satellites) and an int (station) field;
+    // the whole-number fields take only what Qt reads as a whole number of their type.
     QFETCH(QString, text);
     const QByteArray line
         = nmeaSentence(QStringLiteral("GPGGA,1,2,N,3,E,4,%1,6,%1,M,8,M,,%1").arg(text));
@@ -567,15 +611,21 @@ void TestNmeaParser::numbersReadAsQtReadsThem()
     QCOMPARE(spy.count(), 1);
     const GGA fromStream = spy.at(0).at(0).value<GGA>();
     const GGA fromText = parser.parseGGA(QString::fromUtf8(line));
+    bool isShort = false;
+    bool isInt = false;
+    const short asShort = text.toShort(&isShort);
+    const int asInt = text.toInt(&isInt);
     for (const GGA& gga : {fromStream, fromText}) {
         QCOMPARE(gga.altitude.valid, !empty);
-        QCOMPARE(gga.satellitesUsed.valid, !empty);
-        QCOMPARE(gga.diffStationId.valid, !empty);
+        QCOMPARE(gga.satellitesUsed.valid, !empty && isShort);
+        QCOMPARE(gga.diffStationId.valid, !empty && isInt);
         if (empty)
             continue;
         QCOMPARE(bits(gga.altitude.value), bits(text.toDouble()));
-        QCOMPARE(gga.satellitesUsed.value, text.toShort());
-        QCOMPARE(gga.diffStationId.value, text.toInt());
+        if (isShort)
+            QCOMPARE(gga.satellitesUsed.value, asShort);
+        if (isInt)
+            QCOMPARE(gga.diffStationId.value, asInt);
     }
 }
 

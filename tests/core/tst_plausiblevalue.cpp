@@ -32,6 +32,10 @@ private slots:
     void dates_data();
     void dates();
     void centuryLeapYears();
+    void years_data();
+    void years();
+    void offsetsWithoutHeight_data();
+    void offsetsWithoutHeight();
 };
 
 void TestPlausibleValue::quantityRanges_data()
@@ -63,6 +67,7 @@ void TestPlausibleValue::quantityRanges_data()
         {"elevation", Q::Elevation, {-90.0, 90.0}, {-91.0, 91.0}},
         {"azimuth", Q::Azimuth, {0.0, 360.0}, {-1.0, 361.0}},
         {"C/No", Q::CarrierToNoise, {0.0, 99.0}, {-1.0, 100.0}},
+        {"solution quality", Q::SolutionQuality, {0.0, 32767.0}, {-1.0, 99999.0}},
     };
     for (const auto& row : rows) {
         for (double v : row.inside)
@@ -126,6 +131,11 @@ void TestPlausibleValue::timesOfDay_data()
     QTest::newRow("minute 75") << Time(127500.0, Time::HHMMSS) << false;
     QTest::newRow("minute 60") << Time(126000.0, Time::HHMMSS) << false;
     QTest::newRow("second 90") << Time(120590.0, Time::HHMMSS) << false;
+    // Seconds run to under 61; from 60 on they are the leap second.
+    QTest::newRow("second 61") << Time(120561.0, Time::HHMMSS) << false;
+    QTest::newRow("second 61.5") << Time(235961.5, Time::HHMMSS) << false;
+    QTest::newRow("second 60.99") << Time(120560.99, Time::HHMMSS) << true;
+    QTest::newRow("second 59") << Time(120559.0, Time::HHMMSS) << true;
     QTest::newRow("NaN") << Time(kNaN, Time::HHMMSS) << false;
     QTest::newRow("-1e18 seconds of day") << Time(-1e18, Time::SECONDS_OF_DAY) << false;
     // Seconds of day lie in [0, 86401): the last second of a day may be a leap second.
@@ -189,6 +199,58 @@ void TestPlausibleValue::centuryLeapYears()
     QVERIFY(Plausible::isCurrent(Date(29, 2, 2000)));
     QVERIFY(!Plausible::isCurrent(Date(29, 2, 2100)));
     QVERIFY(Plausible::isCurrent(Date(29, 2, 2096)));
+}
+
+// A year of at most four digits, never negative.
+void TestPlausibleValue::years_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<bool>("current");
+    QTest::newRow("2026") << 2026 << true;
+    QTest::newRow("0") << 0 << true;
+    QTest::newRow("9999") << 9999 << true;
+    QTest::newRow("10000") << 10000 << false;
+    QTest::newRow("99999") << 99999 << false;
+    QTest::newRow("-1") << -1 << false;
+    QTest::newRow("-2024") << -2024 << false;
+}
+
+void TestPlausibleValue::years()
+{
+    QFETCH(int, year);
+    QFETCH(bool, current);
+    QCOMPARE(Plausible::isCurrent(Date(14, 5, year)), current);
+}
+
+// East and north are measured whatever the heights; up only between two heights.
+void TestPlausibleValue::offsetsWithoutHeight_data()
+{
+    QTest::addColumn<double>("height");
+    QTest::addColumn<double>("referenceHeight");
+    QTest::newRow("both heights") << 150.0 << 100.0;
+    QTest::newRow("no height") << kNaN << 100.0;
+    QTest::newRow("height 1e300") << 1e300 << 100.0;
+    QTest::newRow("reference without height") << 150.0 << kNaN;
+    QTest::newRow("neither") << kNaN << kNaN;
+}
+
+void TestPlausibleValue::offsetsWithoutHeight()
+{
+    QFETCH(double, height);
+    QFETCH(double, referenceHeight);
+    const GeoCoordinate reference(55.75 * kDegree, 37.5 * kDegree, referenceHeight);
+    const GeoCoordinate position(reference.latitude + 1e-6, reference.longitude + 2e-6, height);
+    const Vector3 offset = Plausible::offsetFrom(position, reference);
+    const double level = std::isnan(referenceHeight) ? 0.0 : referenceHeight;
+    const Vector3 levelled = GeoCoordinate(position.latitude, position.longitude, level)
+                                 .enuFrom(GeoCoordinate(reference.latitude, reference.longitude, level));
+    QVERIFY(std::fabs(offset.x - levelled.x) < 1e-3);
+    QVERIFY(std::fabs(offset.y - levelled.y) < 1e-3);
+    QVERIFY(std::fabs(offset.y - 6.4) < 0.1);
+    if (Plausible::holds(Plausible::Quantity::Altitude, height) && !std::isnan(referenceHeight))
+        QVERIFY(std::fabs(offset.z - (height - referenceHeight)) < 1e-3);
+    else
+        QVERIFY(std::isnan(offset.z));
 }
 
 QTEST_GUILESS_MAIN(TestPlausibleValue)

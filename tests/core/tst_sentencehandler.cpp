@@ -184,8 +184,11 @@ void TestSentenceHandler::ggaPositionInDegrees_data()
                          << 592.3;
     QTest::newRow("no separation") << "GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,,M,," << 48.1173
                                    << lon << 545.4;
-    QTest::newRow("no altitude counts 0") << "GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,,M,46.9,M,,"
-                                          << 48.1173 << lon << 46.9;
+    // The separation alone is no height: the height is missing (NaN).
+    QTest::newRow("no altitude, no height") << "GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,,M,46.9,M,,"
+                                            << 48.1173 << lon << qQNaN();
+    QTest::newRow("no altitude or separation, no height")
+        << "GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,,M,,M,," << 48.1173 << lon << qQNaN();
     QTest::newRow("unknown letters are north and east")
         << "GPGGA,123519,4807.038,X,01131.000,,1,08,0.9,545.4,M,46.9,M,," << 48.1173 << lon << 592.3;
 }
@@ -206,7 +209,10 @@ void TestSentenceHandler::ggaPositionInDegrees()
     QVERIFY(c.valid);
     QVERIFY2(qAbs(c.latitudeDegrees() - latitude) < 1e-9, qPrintable(QString::number(c.latitudeDegrees(), 'g', 17)));
     QVERIFY2(qAbs(c.longitudeDegrees() - longitude) < 1e-9, qPrintable(QString::number(c.longitudeDegrees(), 'g', 17)));
-    QVERIFY2(qAbs(c.altitude - height) < 1e-9, qPrintable(QString::number(c.altitude, 'g', 17)));
+    if (std::isnan(height))
+        QVERIFY2(std::isnan(c.altitude), qPrintable(QString::number(c.altitude, 'g', 17)));
+    else
+        QVERIFY2(qAbs(c.altitude - height) < 1e-9, qPrintable(QString::number(c.altitude, 'g', 17)));
 }
 
 void TestSentenceHandler::nmeaRecords_data()
@@ -218,6 +224,22 @@ void TestSentenceHandler::nmeaRecords_data()
     QTest::newRow("GGA from GN") << nmea("GNGGA,123519,4807.038,N,01131.000,E,4,08,0.9,545.4,M,46.9,M,,")
                                  << split("setQuality(4)|setHDOP(0.9)|setUTC(12:35:19.00)|setCoordinate(" + pos +
                                           ")|setCoordinate(123519.00; " + pos + "; 4)");
+    // A quality not sent reaches the track and plot as a code no receiver has, never as 0.
+    for (const char* quality : {"nan", "99999", "-1", "1.5", "q"})
+        QTest::newRow(qPrintable(QStringLiteral("GGA quality %1: not sent").arg(quality)))
+            << nmeaSentence(QStringLiteral("GPGGA,123519,4807.038,N,01131.000,E,%1,08,0.9,545.4,M,46.9,M,,")
+                                .arg(quality))
+            << split(QStringLiteral("setQuality(%1)|setHDOP(0.9)|setUTC(12:35:19.00)|setCoordinate(")
+                         .arg(QLatin1String(qstrcmp(quality, "-1") == 0 ? "-1" : "-"))
+                     + pos + ")|setCoordinate(123519.00; " + pos + "; -1)");
+    QTest::newRow("GGA quality empty: 0")
+        << nmea("GPGGA,123519,4807.038,N,01131.000,E,,08,0.9,545.4,M,46.9,M,,")
+        << split("setQuality(0)|setHDOP(0.9)|setUTC(12:35:19.00)|setCoordinate(" + pos + ")|setCoordinate(123519.00; "
+                 + pos + "; 0)");
+    QTest::newRow("GGA without altitude: no height")
+        << nmea("GPGGA,123519,4807.038,N,01131.000,E,4,08,0.9,,M,46.9,M,,")
+        << split("setQuality(4)|setHDOP(0.9)|setUTC(12:35:19.00)|setCoordinate(48.117300,11.516667,nan)|"
+                 "setCoordinate(123519.00; 48.117300,11.516667,nan; 4)");
     QTest::newRow("GGA without time: no track point")
         << nmea("GPGGA,,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,")
         << split("setQuality(1)|setHDOP(0.9)|setUTC(-)|setCoordinate(" + pos + ")");
@@ -256,6 +278,10 @@ void TestSentenceHandler::nmeaRecords_data()
     QTest::newRow("GNS") << nmea("GNGNS,122310.2,3722.425671,N,12258.856215,W,AA,14,0.9,1005.543,6.5,,,V")
                          << split("setUTC(12:23:10.20)|setHDOP(0.9)|setQuality(1)|setCoordinate(" + gnsPos +
                                   ")|setCoordinate(122310.20; " + gnsPos + "; 1)");
+    QTest::newRow("GNS without altitude: no height")
+        << nmea("GNGNS,122310.2,3722.425671,N,12258.856215,W,AA,14,0.9,,6.5,,,V")
+        << split("setUTC(12:23:10.20)|setHDOP(0.9)|setQuality(1)|setCoordinate(37.373761,-122.980937,nan)|"
+                 "setCoordinate(122310.20; 37.373761,-122.980937,nan; 1)");
     QTest::newRow("GNS without time: no point at midnight")
         << nmea("GNGNS,,3722.425671,N,12258.856215,W,DA,14,0.9,1005.543,6.5,,,V")
         << split("setUTC(-)|setHDOP(0.9)|setQuality(2)|setCoordinate(" + gnsPos + ")");
@@ -310,6 +336,14 @@ void TestSentenceHandler::nmeaRecords_data()
     QTest::newRow("HDG without status or roll")
         << nmea("GPHDG,123519.00,45.5,1.5,,0,0.0,")
         << split("setUTC(12:35:19.00)|posStsChangedInAxes(0)|setRoll(-)|setPitch(1.5)|setYaw(45.5)");
+    for (const char* status : {"nan", "1e300", "256", "-1"})
+        QTest::newRow(qPrintable(QStringLiteral("HDG status %1: not sent").arg(status)))
+            << nmeaSentence(QStringLiteral("GPHDG,123519.00,45.5,1.5,-2.5,0,0.0,%1").arg(status))
+            << split("setUTC(12:35:19.00)|posStsChangedInAxes(-)|setRoll(-2.5)|setPitch(1.5)|setYaw(45.5)");
+    QTest::newRow("ZDA year -2024")
+        << nmea("GPZDA,201530.00,04,07,-2024,00,00") << split("setUTC(20:15:30.00)|setDate(4.7.-2024)");
+    QTest::newRow("ZDA year nan") << nmea("GPZDA,201530.00,04,07,nan,00,00")
+                                  << split("setUTC(20:15:30.00)|setDate(-)");
     QTest::newRow("GSA of an unknown talker: fix and DOPs only")
         << nmea("GQGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1")
         << split("setFixMode(A; 3)|setHDOP(1.3)|setPDOP(2.5)|setVDOP(2.1)");

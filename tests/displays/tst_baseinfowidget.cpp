@@ -119,6 +119,8 @@ private slots:
     void impossibleBinaryNumbersShownAsMissing();
     void timesAndDatesThroughTheLinks_data();
     void timesAndDatesThroughTheLinks();
+    void qualityAndHeightThroughTheLink_data();
+    void qualityAndHeightThroughTheLink();
     void cutFullSolutionShowsOnlyWhatItHolds_data();
     void cutFullSolutionShowsOnlyWhatItHolds();
     void russianCatalogue();
@@ -649,6 +651,9 @@ void TestBaseInfoWidget::timesAndDatesThroughTheLinks_data()
     const auto gga = [](const char* time) {
         return nmeaSentence(QStringLiteral("GPGGA,%1,5321.5000,N,11330.0000,W,1,08,0.9,700.0,M,0.0,M,,").arg(time));
     };
+    const auto zda = [](const char* time, const char* year) {
+        return nmeaSentence(QStringLiteral("GPZDA,%1,14,05,%2,,").arg(time, year));
+    };
     const QByteArray full = fullSolution(55.75, 150.0, 10.0, 270.125, 0.8f);
     const auto fullWithDate = [&full](int year, int month, int day) {
         return full.left(68) + PayloadBuilder().u16(quint16(year)).u8(quint8(month)).u8(quint8(day)).data();
@@ -687,6 +692,21 @@ void TestBaseInfoWidget::timesAndDatesThroughTheLinks_data()
     // hhmmss: minute 60 is no minute; second 60 is the leap second.
     QTest::newRow("GGA 126000") << nmea << gga("126000") << "editUTC" << missing;
     QTest::newRow("GGA 235960") << nmea << gga("235960") << "editUTC" << "23:59:60";
+    // Seconds run to under 61: a leap second reads :60 to its end, never :61.
+    QTest::newRow("GGA 120561.00") << nmea << gga("120561.00") << "editUTC" << missing;
+    QTest::newRow("GGA 120559.00") << nmea << gga("120559.00") << "editUTC" << "12:05:59";
+    QTest::newRow("RMC 120560.99") << nmea << rmc("120560.99", "050324") << "editUTC" << "12:05:60";
+    QTest::newRow("ZDA 235960.99") << nmea << zda("235960.99", "2026") << "editUTC" << "23:59:60";
+    QTest::newRow("ZDA 235961.00") << nmea << zda("235961.00", "2026") << "editUTC" << missing;
+    // A year of more than four digits, or below 0, is no year a receiver sends.
+    QTest::newRow("ZDA year -2024") << nmea << zda("120504", "-2024") << "editDate" << missing;
+    QTest::newRow("ZDA year 99999") << nmea << zda("120504", "99999") << "editDate" << missing;
+    QTest::newRow("ZDA year nan") << nmea << zda("120504", "nan") << "editDate" << missing;
+    QTest::newRow("ZDA year 2026") << nmea << zda("120504", "2026") << "editDate" << "14.05.26";
+    QTest::newRow("time and date, year 10000")
+        << binary << navigationFrame(16, timeAndDate(43504.0, 14, 5, 10000)) << "editDate" << missing;
+    QTest::newRow("time and date, year 2026")
+        << binary << navigationFrame(16, timeAndDate(43504.0, 14, 5, 2026)) << "editDate" << "14.05.26";
 }
 
 // Times and dates no clock or calendar has, through the real links: the
@@ -721,6 +741,52 @@ void TestBaseInfoWidget::timesAndDatesThroughTheLinks()
         QVERIFY2(waitUntil([&] { return text(name) == shown; }), qPrintable(text(name)));
         QCOMPARE(style(name), kBlack);
     }
+}
+
+void TestBaseInfoWidget::qualityAndHeightThroughTheLink_data()
+{
+    QTest::addColumn<QString>("fields"); // quality, then altitude to separation: "4,12,0.9,150.0,M,0.0"
+    QTest::addColumn<QString>("quality"); // in black; empty: missing, the last text grey
+    QTest::addColumn<QString>("altitude");
+    const QString missing;
+    for (const char* quality : {"nan", "99999", "-1", "1.5"})
+        QTest::addRow("quality %s", quality)
+            << QStringLiteral("%1,08,0.9,150.0,M,,").arg(quality) << missing << "150.0000 m.";
+    QTest::newRow("quality 4, altitude 150 m") << "4,08,0.9,150.0,M,," << "4" << "150.0000 m.";
+    QTest::newRow("quality empty reads 0") << ",08,0.9,150.0,M,," << "0" << "150.0000 m.";
+    // The separation alone is no height.
+    QTest::newRow("no altitude, separation 46.9") << "4,08,0.9,,M,46.9,M" << "4" << missing;
+    QTest::newRow("no altitude or separation") << "4,08,0.9,,M,,M" << "4" << missing;
+    QTest::newRow("altitude 150 m, separation 46.9") << "4,08,0.9,150.0,M,46.9,M" << "4" << "196.9000 m.";
+}
+
+// A GGA whose quality was not sent, or which has no altitude, through the real
+// link: that field keeps its last text, grey; the position it carries is shown.
+void TestBaseInfoWidget::qualityAndHeightThroughTheLink()
+{
+    QFETCH(QString, fields);
+    QFETCH(QString, quality);
+    QFETCH(QString, altitude);
+
+    ReceiverLoopback loopback(INTERFACE_NMEA);
+    QVERIFY(loopback.connectLink());
+    widget->setController(&loopback.controller);
+    loopback.receiver.sendNmeaText(nmeaSentence("GPGGA,120503,5321.5000,N,11330.0000,W,1,08,0.9,700.0,M,0.0,M,,"));
+    QVERIFY(waitUntil([&] { return text("editAltitude") == QStringLiteral("700.0000 m."); }));
+    QVERIFY(waitForStyle({"editQuality", "editAltitude", "editLatitude"}, kBlack));
+    QCOMPARE(text("editQuality"), QStringLiteral("1"));
+
+    loopback.receiver.sendNmeaText(
+        nmeaSentence(QStringLiteral("GPGGA,120504,5322.0000,N,11330.0000,W,%1,,").arg(fields)));
+    QVERIFY(waitUntil([&] { return text("editLatitude") == QString::fromUtf8("53° 22' 0.000000\" N"); }));
+    QVERIFY(waitForStyle({"editLatitude", "editLongitude", "editUTC"}, kBlack));
+    const auto check = [&](const char* name, const QString& shown, const QString& before) {
+        QVERIFY2(waitForStyle({name}, shown.isEmpty() ? kGray : kBlack), name);
+        QCOMPARE(text(name), shown.isEmpty() ? before : shown);
+    };
+    check("editQuality", quality, QStringLiteral("1"));
+    check("editAltitude", altitude, QStringLiteral("700.0000 m."));
+    QVERIFY(text("editAltitude") != QStringLiteral("46.9000 m."));
 }
 
 void TestBaseInfoWidget::cutFullSolutionShowsOnlyWhatItHolds_data()

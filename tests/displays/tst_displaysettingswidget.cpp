@@ -35,6 +35,7 @@ private slots:
     void untouchedFieldsSaveExactlyWhatIsShown();
     void emptiedFieldIsRefused_data();
     void emptiedFieldIsRefused();
+    void meanWithoutHeightOffersNone();
     void groupSeparatorIsRefused_data();
     void groupSeparatorIsRefused();
     void pointsSaved_data();
@@ -217,6 +218,31 @@ void TestDisplaySettingsWidget::emptiedFieldIsRefused()
     QVERIFY(model->givenReceiverRefCoordinates() == before);
     QCOMPARE(model->maxNumberPoints(), 77);
     QCOMPARE(points.count(), 0);
+}
+
+// Fixes without a height make a mean without one: "Fixed" offers its latitude
+// and longitude and leaves the altitude to be typed, never the field's limit.
+void TestDisplaySettingsWidget::meanWithoutHeightOffersNone()
+{
+    model->setReceiverCoordinates(GeoCoordinate(-33.5 * kDeg, 151.25 * kDeg, std::nan("")));
+    choose("radBtnGiven");
+    QCOMPARE(child<QDoubleSpinBox>("spBoxReceiverRefLatitude")->text(), QString("33.50000000"));
+    QCOMPARE(child<QDoubleSpinBox>("spBoxReceiverRefAltitude")->text(), QString());
+    const GeoCoordinate before = model->givenReceiverRefCoordinates();
+    {
+        ModalBoxAnswerer boxes(QMessageBox::Ok);
+        click("btnSaveConfiguration");
+        QVERIFY(boxes.waitForBoxes(1));
+        QVERIFY2(boxes.texts().last().contains("Altitude, m"), qPrintable(boxes.texts().last()));
+        QVERIFY(model->givenReceiverRefCoordinates() == before);
+    }
+    type("spBoxReceiverRefAltitude", "120");
+    click("btnSaveConfiguration");
+    const GeoCoordinate given = model->givenReceiverRefCoordinates();
+    QCOMPARE(given.latitude, -33.5 * kDeg);
+    QCOMPARE(given.longitude, 151.25 * kDeg);
+    QCOMPARE(given.altitude, 120.0);
+    QCOMPARE(model->receiverRefCoordinatesMode(), REF_COORDINATES_GIVEN);
 }
 
 // Every spin box of the dialog, typed into as a user types: a comma is no

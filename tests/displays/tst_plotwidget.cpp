@@ -40,6 +40,8 @@ private slots:
     void timeOfDay();
     void hostileFixes_data();
     void hostileFixes();
+    void qualityTimeAndHeightThroughTheLink_data();
+    void qualityTimeAndHeightThroughTheLink();
     void recordedLogs_data();
     void recordedLogs();
     void firstReferenceShiftsNothingLaterOnesShift();
@@ -142,6 +144,64 @@ void TestPlotWidget::hostileFixes()
     for (PlotView* view : plots())
         QCOMPARE(view->pointList().last().first.x(), 43201.0);
     QCOMPARE(quality(), QString("FIX"));
+}
+
+void TestPlotWidget::qualityTimeAndHeightThroughTheLink_data()
+{
+    QTest::addColumn<QString>("time");   // of the second GGA; the first is 120558 with quality 4
+    QTest::addColumn<QString>("fields"); // quality, then the fields up to the separation's unit
+    QTest::addColumn<int>("points");     // on the east and north plots
+    QTest::addColumn<int>("upPoints");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("labelGrey");
+    QTest::addColumn<short>("pointQuality"); // of the last point, -1 for none sent
+    const QString fix = QStringLiteral("4,12,0.9,150.0,M,0.0,M");
+    for (const char* quality : {"nan", "99999", "-1"})
+        QTest::addRow("quality %s", quality) << "120559" << QStringLiteral("%1,12,0.9,150.0,M,0.0,M").arg(quality)
+                                             << 2 << 2 << "FIX" << true << short(-1);
+    QTest::newRow("quality 4") << "120559" << fix << 2 << 2 << "FIX" << false << short(4);
+    QTest::newRow("quality 2") << "120559" << QStringLiteral("2,12,0.9,150.0,M,0.0,M") << 2 << 2 << "CDDIFF"
+                               << false << short(2);
+    // A second of 61 is no time: plotted nowhere.
+    QTest::newRow("second 61") << "120561.00" << fix << 1 << 1 << "FIX" << false << short(4);
+    QTest::newRow("second 59") << "120559.00" << fix << 2 << 2 << "FIX" << false << short(4);
+    QTest::newRow("leap second") << "235960.99" << fix << 2 << 2 << "FIX" << false << short(4);
+    // Without a height only the up offset is missing.
+    QTest::newRow("no altitude") << "120559" << QStringLiteral("4,12,0.9,,M,46.9,M") << 2 << 1 << "FIX" << false
+                                 << short(4);
+}
+
+// GGA sentences through the real link: a quality not sent never reads NOSOL,
+// a time no clock shows is plotted nowhere, a fix without height only lacks
+// its up offset.
+void TestPlotWidget::qualityTimeAndHeightThroughTheLink()
+{
+    QFETCH(QString, time);
+    QFETCH(QString, fields);
+    QFETCH(int, points);
+    QFETCH(int, upPoints);
+    QFETCH(QString, label);
+    QFETCH(bool, labelGrey);
+    QFETCH(short, pointQuality);
+
+    const auto sentence = [](const QString& t, const QString& f) {
+        return QStringLiteral("GPGGA,%1,5545.000,N,03737.200,E,%2,,").arg(t, f);
+    };
+    QVERIFY(rig->sendSentence(sentence("120558", "4,12,0.9,150.0,M,0.0,M")));
+    QVERIFY(rig->sendSentence(sentence(time, fields)));
+    QCOMPARE(plot("plotEWWidget")->pointList().size(), points);
+    QCOMPARE(plot("plotNSWidget")->pointList().size(), points);
+    QCOMPARE(plot("plotUDWidget")->pointList().size(), upPoints);
+    QCOMPARE(plot("plotEWWidget")->pointList().last().second, points == 2 ? pointQuality : short(4));
+    if (points == 2)
+        QCOMPARE(plot("plotEWWidget")->pointList().last().first.x(),
+                 PlotWidget::secondsOfDay(time.toDouble()));
+    for (PlotView* view : plots()) {
+        for (const auto& point : view->pointList())
+            QVERIFY(std::isfinite(point.first.y()));
+    }
+    QCOMPARE(quality(), label);
+    QCOMPARE(window->findChild<QLabel*>("labelQuality")->styleSheet().contains("gray"), labelGrey);
 }
 
 void TestPlotWidget::recordedLogs_data()

@@ -232,6 +232,13 @@ void TestSatelliteTablesWidget::gsvFieldsThroughTheLink_data()
         QTest::addRow("azimuth %s", garbled) << QStringLiteral("5,45,%1,40").arg(garbled)
                                              << QStringList{"40/-", "45", "-"};
     }
+    // A sign alone is no number, never 0.
+    for (const char* sign : {"-", "+"}) {
+        QTest::addRow("elevation and azimuth %s", sign) << QStringLiteral("5,%1,%1,40").arg(sign)
+                                                        << QStringList{"40/-", "-", "-"};
+        QTest::addRow("C/No %s", sign) << QStringLiteral("5,45,120,%1").arg(sign)
+                                       << QStringList{"-/-", "45", "120"};
+    }
     QTest::newRow("elevation 90, azimuth 359, C/No 99") << QStringLiteral("5,90,359,99")
                                                         << QStringList{"99/-", "90", "359"};
     QTest::newRow("elevation 0, azimuth 0, C/No 0") << QStringLiteral("5,00,000,00")

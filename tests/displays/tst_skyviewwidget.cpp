@@ -210,6 +210,15 @@ void TestSkyViewWidget::positionsThroughTheLinks_data()
         QTest::addRow("NMEA azimuth %s", garbled)
             << int(INTERFACE_NMEA) << gsv(QStringLiteral("5,45,%1,40").arg(garbled)) << false;
     }
+    // A sign alone is no number, never 0: not at elevation 0, azimuth 0.
+    for (const char* sign : {"-", "+"}) {
+        QTest::addRow("NMEA elevation %s", sign)
+            << int(INTERFACE_NMEA) << gsv(QStringLiteral("5,%1,120,40").arg(sign)) << false;
+        QTest::addRow("NMEA azimuth %s", sign)
+            << int(INTERFACE_NMEA) << gsv(QStringLiteral("5,45,%1,40").arg(sign)) << false;
+        QTest::addRow("NMEA elevation and azimuth %s", sign)
+            << int(INTERFACE_NMEA) << gsv(QStringLiteral("5,%1,%1,40").arg(sign)) << false;
+    }
     QTest::newRow("NMEA elevation 90, azimuth 359") << int(INTERFACE_NMEA) << gsv("5,90,359,99") << true;
     QTest::newRow("NMEA elevation 0, azimuth 0") << int(INTERFACE_NMEA) << gsv("5,00,000,40") << true;
     // Binary entries: system, number, azimuth (16 bits), elevation, two C/No, used.

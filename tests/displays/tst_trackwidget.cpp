@@ -2,6 +2,7 @@
 #include "displays/trackwidget.h"
 #include "charts/trackview.h"
 #include "chartwindowrig.h"
+#include "support/textviewprobes.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -21,6 +22,12 @@ QString gga(const QString& latitude, const QString& time = QStringLiteral("12000
     return QStringLiteral("GPGGA,%1,%2,N,03737.200,E,4,12,0.9,150.0,M,0.0,M,,").arg(time, latitude);
 }
 
+// Quality, then the fields from the satellites to the separation's unit.
+QString ggaWith(const QString& time, const QString& fields)
+{
+    return QStringLiteral("GPGGA,%1,5545.000,N,03737.200,E,%2,,").arg(time, fields);
+}
+
 } // namespace
 
 // The Track window on the real Controller and Model, fed by the fake receiver.
@@ -37,6 +44,8 @@ private slots:
     void deviationTable();
     void garbledFixChangesNothing();
     void impossibleAltitudeShownAsMissing();
+    void qualityAndHeightThroughTheLink_data();
+    void qualityAndHeightThroughTheLink();
     void recordedLogWithGivenReference_data();
     void recordedLogWithGivenReference();
     void firstReferenceOnlyShown();
@@ -156,19 +165,95 @@ void TestTrackWidget::garbledFixChangesNothing()
         QVERIFY(std::isfinite(point.first.x()) && std::isfinite(point.first.y()));
 }
 
-// An altitude no receiver sends draws no point and leaves the receiver's row
-// as it was, grey.
+// An altitude no receiver sends is shown as missing, as no altitude is: the
+// receiver's altitude keeps its text, grey; its place is drawn and shown.
 void TestTrackWidget::impossibleAltitudeShownAsMissing()
 {
     QVERIFY(rig->sendSentence(gga("5545.000")));
     QTRY_COMPARE(style("editRcvAlt"), QString("color: black"));
     const QString altitude = text("editRcvAlt");
     const int points = track()->pointList().size();
-    QVERIFY(rig->sendSentence(QStringLiteral("GPGGA,120001,5545.000,N,03737.200,E,4,12,0.9,1e300,M,0.0,M,,")));
+    QVERIFY(rig->sendSentence(QStringLiteral("GPGGA,120001,5545.010,N,03737.200,E,4,12,0.9,1e300,M,0.0,M,,")));
     QTRY_COMPARE(style("editRcvAlt"), QString("color: gray"));
     QCOMPARE(text("editRcvAlt"), altitude);
-    QCOMPARE(style("editRcvLat"), QString("color: gray"));
-    QCOMPARE(track()->pointList().size(), points);
+    QCOMPARE(style("editRcvLat"), QString("color: black"));
+    QCOMPARE(text("editRcvLat"), QString::fromUtf8("55° 45' 0.600000\" N"));
+    QCOMPARE(track()->pointList().size(), points + 1);
+    for (const auto& point : track()->pointList())
+        QVERIFY(std::isfinite(point.first.x()) && std::isfinite(point.first.y()));
+    QCOMPARE(rig->model.receiverRefCoordinates().altitude, 150.0);
+}
+
+void TestTrackWidget::qualityAndHeightThroughTheLink_data()
+{
+    QTest::addColumn<QStringList>("sent"); // GGA fields from the quality on, one sentence a second
+    QTest::addColumn<QString>("title");    // the chart's title after the last
+    QTest::addColumn<bool>("titleCurrent");
+    QTest::addColumn<short>("quality");    // of the last point, -1 for none sent
+    QTest::addColumn<QString>("rcvAltitude");
+    QTest::addColumn<bool>("rcvAltitudeCurrent");
+    QTest::addColumn<QString>("refAltitude");
+    QTest::addColumn<bool>("refAltitudeCurrent");
+
+    const QString fix = QStringLiteral("4,12,0.9,150.0,M,0.0,M");
+    const QString noAltitude = QStringLiteral("4,12,0.9,,M,46.9,M");
+    const QString metres150 = QStringLiteral("150.0000 m.");
+    for (const char* quality : {"nan", "99999", "-1"}) {
+        QTest::addRow("quality %s after quality 4", quality)
+            << QStringList{fix, QStringLiteral("%1,12,0.9,150.0,M,0.0,M").arg(quality)} << "FIX" << false
+            << short(-1) << metres150 << true << metres150 << true;
+    }
+    QTest::newRow("quality 4 after quality 4") << QStringList{fix, fix} << "FIX" << true << short(4) << metres150
+                                               << true << metres150 << true;
+    QTest::newRow("quality 5 after quality 4")
+        << QStringList{fix, QStringLiteral("5,12,0.9,150.0,M,0.0,M")} << "FLOAT" << true << short(5) << metres150
+        << true << metres150 << true;
+    // The separation alone is no height; the mean's height is that of the fixes that have one.
+    QTest::newRow("no altitude after altitude 150 m") << QStringList{fix, noAltitude} << "FIX" << true << short(4)
+                                                      << metres150 << false << metres150 << true;
+    QTest::newRow("no altitude from the start")
+        << QStringList{noAltitude, noAltitude} << "FIX" << true << short(4) << QString() << false
+        << QStringLiteral("0.0000 m.") << false;
+    QTest::newRow("altitude 150 m after none") << QStringList{noAltitude, fix} << "FIX" << true << short(4)
+                                               << metres150 << true << metres150 << true;
+}
+
+// GGA sentences through the real link: a quality not sent never reads NOSOL
+// (the last title stays, grey; the point is drawn as one of no quality), and a
+// fix without altitude is drawn with its height shown as missing in both rows.
+void TestTrackWidget::qualityAndHeightThroughTheLink()
+{
+    QFETCH(QStringList, sent);
+    QFETCH(QString, title);
+    QFETCH(bool, titleCurrent);
+    QFETCH(short, quality);
+    QFETCH(QString, rcvAltitude);
+    QFETCH(bool, rcvAltitudeCurrent);
+    QFETCH(QString, refAltitude);
+    QFETCH(bool, refAltitudeCurrent);
+
+    // Each sentence shown before the next, as a receiver at 1 Hz is.
+    for (int i = 0; i < sent.size(); ++i) {
+        QVERIFY(rig->sendSentence(ggaWith(QStringLiteral("12000%1").arg(i), sent.at(i))));
+        QVERIFY(updatesShown(window.get()));
+    }
+    QCOMPARE(track()->pointList().size(), sent.size());
+    QCOMPARE(track()->pointList().last().second, quality);
+    QCOMPARE(track()->chartTitle(), title);
+    QCOMPARE(track()->isTitleCurrent(), titleCurrent);
+
+    const QString black = QStringLiteral("color: black");
+    const QString gray = QStringLiteral("color: gray");
+    QTRY_COMPARE(text("editRcvLat"), QString::fromUtf8("55° 45' 0.000000\" N"));
+    QTRY_COMPARE(style("editRcvAlt"), rcvAltitudeCurrent ? black : gray);
+    QTRY_COMPARE(style("editRefAlt"), refAltitudeCurrent ? black : gray);
+    for (const char* name : {"editRcvLat", "editRcvLon", "editRefLat", "editRefLon"})
+        QVERIFY2(style(name) == black, name);
+    QCOMPARE(text("editRcvAlt"), rcvAltitude);
+    QCOMPARE(text("editRefAlt"), refAltitude);
+    // No up offset was measured when no fix had a height.
+    QCOMPARE(style("editDeviationZ"), rcvAltitude.isEmpty() ? gray : black);
+    QCOMPARE(style("editDeviationX"), black);
 }
 
 void TestTrackWidget::recordedLogWithGivenReference_data()

@@ -195,8 +195,8 @@ void TestSettingsContainerWidget::promptReceiverCostsNothing_data()
 }
 
 // A receiver that answers every command at once: the page's reads and its
-// Save go out once each, and the engine never owes a reply, so it never
-// waits a quiet time or reads ahead of a change.
+// Save go out once each, and the line never goes out of step, so no sync
+// read is ever sent.
 void TestSettingsContainerWidget::promptReceiverCostsNothing()
 {
     QFETCH(QString, buttonName);

@@ -80,7 +80,6 @@ void TrackWidget::receiverCoordinatesChanged(double, GeoCoordinate in_coordinate
             rms[i] = std::sqrt((rms[i] * rms[i] * k + offsets[i] * offsets[i]) / (k + 1.0));
             ++sampleCounts[i];
         }
-        ++sampleCount;
         // A quality not sent keeps the last title, grey; never "NOSOL".
         const bool qualityCurrent = Plausible::holds(Plausible::Quantity::SolutionQuality, quality);
         if (qualityCurrent)
@@ -125,7 +124,6 @@ void TrackWidget::receiverRefCoordinatesChanged(GeoCoordinate in_receiverRef)
 void TrackWidget::restartStatistics()
 {
     // Starts from nothing: the first offset c afterwards reads |c|.
-    sampleCount = 0;
     for (int i = 0; i < 3; ++i) {
         sampleCounts[i] = 0;
         rms[i] = 0.0;
@@ -138,8 +136,9 @@ void TrackWidget::showStatistics()
     QLineEdit* const fields[3] = {ui->editDeviationX, ui->editDeviationY, ui->editDeviationZ};
     for (int i = 0; i < 3; ++i) {
         fields[i]->setText(tr("%1 m.").arg(rms[i], 0, 'f', 4));
-        // Fixes, none of them with this offset (no height): the 0 is no measure.
-        setColour(fields[i], sampleCount == 0 || sampleCounts[i] > 0);
+        // Fixes (every one has an east offset), none of them with this offset
+        // (no height): the 0 is no measure.
+        setColour(fields[i], sampleCounts[0] == 0 || sampleCounts[i] > 0);
     }
 }
 

@@ -50,9 +50,8 @@ private:
     QPointer<Controller> controller;
     GeoCoordinate reference;
     ReceiverRefCoordinatesMode referenceMode = REF_COORDINATES_MEAN;
-    quint64 sampleCount = 0;                // fixes since the restart
-    quint64 sampleCounts[3] = {0, 0, 0};    // offsets taken in: east, north, up
-    double rms[3] = {0.0, 0.0, 0.0};        // east, north, up
+    quint64 sampleCounts[3] = {0, 0, 0}; // offsets taken in since the restart: east, north, up
+    double rms[3] = {0.0, 0.0, 0.0};     // east, north, up
     GeoCoordinate shownReference;
     GeoCoordinate shownReceiver;
     QHash<QLineEdit*, bool> blackFields; // the colour each coloured field has now

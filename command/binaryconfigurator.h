@@ -203,13 +203,13 @@ public:
     // credited to it, every command that changes the receiver (sets, actions,
     // restarts) and the firmware commands of a transfer that runs.
     void dropQueuedCommands();
-    // After a time-out, a refusal that may be another frame's or a reply of a
-    // kind the command cannot draw, no command goes until a sync read (a read
-    // whose reply length no other read's has) is answered; every reply before
-    // its answer is dropped. A command queued meanwhile fails at each time-out
+    // After a time-out or a reply of a kind the command cannot draw, no
+    // command goes until a sync read (a read whose reply length no other
+    // read's has) is answered, the one written last; every reply before its
+    // answer is dropped. A command queued meanwhile fails at each time-out
     // without being sent while the receiver stays silent.
     bool isResyncing() const { return lineSync.resyncing(); }
-    // Frames that may still answer with the length of a sync read's reply.
+    // Frames that may still answer, besides the command in flight.
     int repliesOutstanding() const { return lineSync.outstanding(); }
     // Every read of the command table with the lengths its data reply has.
     struct ReplyLengths

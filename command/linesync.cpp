@@ -15,14 +15,14 @@ bool LineSync::Shape::draws(Reply reply) const
     return true;
 }
 
+bool LineSync::Shape::draws(Reply reply, int length) const
+{
+    return draws(reply) && (reply != Reply::Data || mayAnswerWith(length));
+}
+
 bool LineSync::Shape::mayAnswerWith(int length) const
 {
     return kind != Kind::Change && length >= minLength && length <= maxLength;
-}
-
-bool LineSync::Shape::onlyLength(int length) const
-{
-    return kind == Kind::Read && minLength == length && maxLength == length;
 }
 
 int LineSync::lengthIndex(int length)
@@ -33,50 +33,50 @@ int LineSync::lengthIndex(int length)
     return -1;
 }
 
+bool LineSync::lengthHeld(int length) const
+{
+    return std::any_of(m_out.cbegin(), m_out.cend(),
+                       [length](const Frame& f) { return f.shape.mayAnswerWith(length); });
+}
+
 int LineSync::outstanding() const
 {
-    int count = 0;
-    for (const auto& frames : m_out)
-        count += frames.size();
-    return count;
+    const bool inFlightOwed = m_commandInFlight && m_commandSeq != 0;
+    return int(std::count_if(m_out.cbegin(), m_out.cend(), [&](const Frame& f) {
+        return !(inFlightOwed && f.seq == m_commandSeq);
+    }));
+}
+
+void LineSync::append(const Shape& shape, qint64 nowMs)
+{
+    m_out.append({++m_seq, nowMs, shape});
+    // A sync read written before this frame cannot show that its reply has come.
+    m_syncSeq = 0;
 }
 
 void LineSync::dropLost(qint64 nowMs)
 {
-    for (auto& frames : m_out)
-        frames.erase(std::remove_if(frames.begin(), frames.end(),
-                                    [nowMs](const Frame& f) { return nowMs - f.writtenMs > kLostMs; }),
-                     frames.end());
+    m_out.erase(std::remove_if(m_out.begin(), m_out.end(),
+                               [nowMs](const Frame& f) { return nowMs - f.writtenMs > kLostMs; }),
+                m_out.end());
 }
 
 bool LineSync::syncReadPossible(qint64 nowMs)
 {
     dropLost(nowMs);
-    return std::any_of(m_out.cbegin(), m_out.cend(), [](const QList<Frame>& f) { return f.isEmpty(); });
-}
-
-void LineSync::outOfStep()
-{
-    m_resyncing = true;
-    m_syncWritten.fill(false);
-}
-
-void LineSync::joinOutstanding(const Shape& shape, const Frame& frame)
-{
-    for (int i = 0; i < int(kSyncLengths.size()); ++i)
-        if (shape.mayAnswerWith(kSyncLengths[i]))
-            m_out[i].append(frame);
+    return std::any_of(kSyncLengths.cbegin(), kSyncLengths.cend(),
+                       [this](int length) { return !lengthHeld(length); });
 }
 
 void LineSync::commandWritten(const Shape& shape, bool owed, qint64 nowMs)
 {
     m_command = shape;
-    m_commandOwed = owed;
     m_commandInFlight = true;
-    m_commandFrame = {++m_seq, nowMs};
-    // A sync read written before this frame cannot show that its reply has come.
-    if (m_resyncing)
-        m_syncWritten.fill(false);
+    m_commandSeq = 0;
+    if (owed) {
+        append(shape, nowMs);
+        m_commandSeq = m_seq;
+    }
 }
 
 void LineSync::commandTimedOut()
@@ -84,84 +84,69 @@ void LineSync::commandTimedOut()
     if (!m_commandInFlight)
         return;
     m_commandInFlight = false;
-    if (!m_commandOwed)
-        return;
-    joinOutstanding(m_command, m_commandFrame);
-    outOfStep();
+    // Its frame stays among those that may still answer.
+    if (m_commandSeq != 0)
+        m_resyncing = true;
 }
 
 void LineSync::frameWrittenAside(const Shape& shape, qint64 nowMs)
 {
-    joinOutstanding(shape, {++m_seq, nowMs});
-    outOfStep();
-}
-
-LineSync::Verdict LineSync::own()
-{
-    m_commandInFlight = false;
-    return Verdict::Own;
-}
-
-LineSync::Verdict LineSync::fail()
-{
-    m_commandInFlight = false;
-    joinOutstanding(m_command, m_commandFrame);
-    outOfStep();
-    return Verdict::Failed;
+    append(shape, nowMs);
+    m_resyncing = true;
 }
 
 LineSync::Verdict LineSync::take(Reply reply, int length, qint64 nowMs)
 {
     dropLost(nowMs);
-    const int index = reply == Reply::Data ? lengthIndex(length) : -1;
-    QList<Frame>* const sameLength = index >= 0 ? &m_out[index] : nullptr;
 
-    if (m_resyncing) {
-        if (!sameLength)
+    if (!m_resyncing) {
+        // Nothing is outstanding but the command in flight: the reply is its
+        // own, unless it cannot be.
+        if (!m_commandInFlight)
             return Verdict::Dropped;
-        // Of the frames that may answer with this length, one has.
-        const bool own = m_syncWritten[index] && sameLength->size() == 1;
-        if (!sameLength->isEmpty())
-            sameLength->removeFirst();
-        if (!own)
-            return Verdict::Dropped;
-        // Every frame written before the sync read has been answered or never will be.
-        const quint64 syncSeq = m_syncSeq[index];
-        for (auto& frames : m_out)
-            frames.erase(std::remove_if(frames.begin(), frames.end(),
-                                        [syncSeq](const Frame& f) { return f.seq < syncSeq; }),
-                         frames.end());
-        m_resyncing = false;
-        m_syncWritten.fill(false);
-        return Verdict::Synced;
+        m_commandInFlight = false;
+        if (!m_command.draws(reply)) {
+            // Its own reply may still come.
+            m_resyncing = true;
+            return Verdict::Failed;
+        }
+        const quint64 seq = m_commandSeq;
+        m_out.erase(std::remove_if(m_out.begin(), m_out.end(),
+                                   [seq](const Frame& f) { return f.seq == seq; }),
+                    m_out.end());
+        return Verdict::Own;
     }
 
-    if (!m_commandInFlight) {
-        if (sameLength && !sameLength->isEmpty())
-            sameLength->removeFirst();
+    int first = -1;
+    int count = 0;
+    for (int i = 0; i < m_out.size(); ++i) {
+        if (!m_out.at(i).shape.draws(reply, length))
+            continue;
+        if (first < 0)
+            first = i;
+        ++count;
+    }
+    if (count == 1) {
+        // The one frame that can have sent it: it and every frame written
+        // before it have been answered or never will be.
+        const quint64 seq = m_out.at(first).seq;
+        m_out.erase(m_out.begin(), m_out.begin() + first + 1);
+        if (seq == m_syncSeq) {
+            m_resyncing = false;
+            m_syncSeq = 0;
+            return Verdict::Synced;
+        }
+        if (m_commandInFlight && seq == m_commandSeq) {
+            m_commandInFlight = false;
+            return Verdict::Own;
+        }
         return Verdict::Dropped;
     }
-
-    if (sameLength) {
-        // A read of the same record takes the reply as its value either way.
-        if (m_command.onlyLength(length))
-            return own();
-        if (!m_command.mayAnswerWith(length)) {
-            if (!sameLength->isEmpty())
-                sameLength->removeFirst();
-            return Verdict::Dropped;
-        }
-        if (sameLength->isEmpty())
-            return own();
-        // Its own or an older frame's: one of the two is still out.
-        sameLength->removeFirst();
-        return fail();
-    }
-    if (reply == Reply::Refused && outstanding() > 0)
-        return fail();
-    if (!m_command.draws(reply))
-        return fail();
-    return own();
+    // Several may have sent it. Whichever did, the oldest of them has been
+    // answered or never will be; only a sync length is counted so.
+    if (count > 1 && reply == Reply::Data && lengthIndex(length) >= 0)
+        m_out.removeAt(first);
+    return Verdict::Dropped;
 }
 
 int LineSync::writeSyncRead(qint64 nowMs)
@@ -169,24 +154,22 @@ int LineSync::writeSyncRead(qint64 nowMs)
     dropLost(nowMs);
     for (int k = 0; k < int(kSyncLengths.size()); ++k) {
         const int i = (m_preferred + k) % int(kSyncLengths.size());
-        if (!m_out[i].isEmpty())
+        const int length = kSyncLengths[i];
+        if (lengthHeld(length))
             continue;
-        const Frame frame{++m_seq, nowMs};
-        m_out[i].append(frame);
-        m_syncWritten[i] = true;
-        m_syncSeq[i] = frame.seq;
+        append(Shape::read(length, length), nowMs);
+        m_syncSeq = m_seq;
         m_preferred = (i + 1) % int(kSyncLengths.size());
-        return kSyncLengths[i];
+        return length;
     }
     return 0;
 }
 
 void LineSync::reset()
 {
-    for (auto& frames : m_out)
-        frames.clear();
+    m_out.clear();
     m_resyncing = false;
-    m_syncWritten.fill(false);
+    m_syncSeq = 0;
     // The frame in flight went to the closed link: its time-out owes nothing.
-    m_commandOwed = false;
+    m_commandSeq = 0;
 }

@@ -10,16 +10,20 @@
 // answers the frames it gets in order, one reply per frame, and may never
 // answer some.
 //
-// In step (the normal state) one frame is out at a time and the next reply is
-// its own. A time-out, a reply of a kind the frame cannot draw, or a refusal
-// that may be another frame's puts the line out of step: then no command goes
-// until a sync read has been answered, and every reply before that answer is
-// dropped. A sync read is a read whose reply length no other read's has (the
-// PPS control, 5 bytes; the best position, 25 bytes), written only while no
-// other frame may still answer with that length; so its reply is known by its
-// length, and once it is seen every frame written before it has been answered
-// or never will be. Nothing here depends on how late a reply comes, but for
-// one limit: a frame unanswered for a minute is taken as lost.
+// In step (the normal state) nothing is outstanding but the frame in flight,
+// so the next reply is its own. A time-out, or a reply of a kind the frame
+// cannot draw, puts the line out of step: then no command goes until a sync
+// read has been answered, and every reply before that answer is dropped. A
+// sync read is a read whose reply length no other read's has (the PPS
+// control, 5 bytes; the best position, 25 bytes), written only while no other
+// frame may still answer with that length. Only the sync read written last
+// ends a resync: once its reply is seen, every frame written before it has
+// been answered or never will be, and nothing is outstanding again.
+//
+// More generally, a reply that exactly one outstanding frame can draw (by its
+// kind and length) is that frame's, and every frame written before it is
+// settled. Nothing here depends on how late a reply comes, but for one limit:
+// a frame unanswered for a minute is taken as lost.
 class LineSync
 {
 public:
@@ -47,22 +51,23 @@ public:
         static Shape change() { return {}; }
         static Shape read(int minLength, int maxLength) { return {Kind::Read, minLength, maxLength}; }
         static Shape any() { return {Kind::Any, 0, INT_MAX}; }
+        // By kind alone.
         bool draws(Reply reply) const;
+        // By kind and, for data, length.
+        bool draws(Reply reply, int length) const;
         // A data reply of this length may be its own.
         bool mayAnswerWith(int length) const;
-        // Every data reply it draws has this one length.
-        bool onlyLength(int length) const;
     };
 
     enum class Verdict {
         Own,     // the reply of the command in flight
-        Failed,  // may be another frame's: the command fails and the line is out of step
+        Failed,  // not one the command can draw: it fails and the line is out of step
         Dropped, // not the command's; it goes on waiting
         Synced,  // the sync read's own reply: the line is in step again
     };
 
     bool resyncing() const { return m_resyncing; }
-    // Frames that may still answer with a sync read's length.
+    // Frames that may still answer, besides the command in flight.
     int outstanding() const;
     // Whether a sync read can be written now: a length is free.
     bool syncReadPossible(qint64 nowMs);
@@ -86,25 +91,24 @@ private:
     {
         quint64 seq;
         qint64 writtenMs;
+        Shape shape;
     };
 
     static int lengthIndex(int length);
-    void outOfStep();
-    void joinOutstanding(const Shape& shape, const Frame& frame);
-    Verdict own();
-    Verdict fail();
+    bool lengthHeld(int length) const;
+    void append(const Shape& shape, qint64 nowMs);
     void dropLost(qint64 nowMs);
 
-    std::array<QList<Frame>, 2> m_out; // by sync length, oldest first
+    // Every frame that may still answer, oldest first; the command in flight
+    // among them from the moment it is written.
+    QList<Frame> m_out;
     bool m_resyncing = false;
-    // The sync read of each length written since the line went out of step
-    // and no command went after it.
-    std::array<bool, 2> m_syncWritten{false, false};
-    std::array<quint64, 2> m_syncSeq{0, 0};
+    // The sync read written last, while no frame went after it: the one
+    // frame whose reply ends the resync (0: none).
+    quint64 m_syncSeq = 0;
     int m_preferred = 0;
     quint64 m_seq = 0;
     bool m_commandInFlight = false;
-    bool m_commandOwed = false;
     Shape m_command;
-    Frame m_commandFrame{0, 0};
+    quint64 m_commandSeq = 0; // 0 when the frame reached no receiver
 };

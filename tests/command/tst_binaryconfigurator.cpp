@@ -80,9 +80,11 @@ private slots:
     void noCommandGoesUntilTheSyncReadIsAnswered();
     void replyOfAKindTheCommandCannotDrawResyncs_data();
     void replyOfAKindTheCommandCannotDrawResyncs();
-    void refusalThatMayBeASyncReadsFailsTheSet();
+    void onlyTheLastSyncReadEndsTheResync_data();
+    void onlyTheLastSyncReadEndsTheResync();
     void syncReadTimeOutFailsTheHeadUnsent();
-    void readOfTheSyncRecordTakesItsReply();
+    void syncReadsAnsweredLateLeaveNothingCounted();
+    void lateReplyThatFreesALengthSendsTheSyncReadAtOnce();
     void reopenedLinkOwesNothing();
     void frameToClosedLinkIsOwedNothing();
     void nmeaModeFramesAreFollowedByASyncRead();
@@ -452,10 +454,11 @@ void TestBinaryConfigurator::lateReplyBeforeTheSyncReadsIsDropped()
 void TestBinaryConfigurator::noCommandGoesUntilTheSyncReadIsAnswered_data()
 {
     // Replies that come after a read timed out and before the sync read's
-    // own: each is dropped, whatever it is.
+    // own: each is dropped, whatever it is. The refusal comes while the read
+    // may still answer, so it may be the read's.
     QTest::addColumn<QList<int>>("lengths"); // data of that length; -1 an acknowledgement, -2 a refusal
     QTest::newRow("the late reply") << QList<int>{1};
-    QTest::newRow("late replies of every kind") << QList<int>{1, -1, -2, 4, 32, 1024};
+    QTest::newRow("late replies of every kind") << QList<int>{-2, 1, -1, 4, 32, 1024};
     QTest::newRow("the best position's length") << QList<int>{25};
     QTest::newRow("nothing before it") << QList<int>{};
 }
@@ -529,8 +532,23 @@ void TestBinaryConfigurator::replyOfAKindTheCommandCannotDrawResyncs()
     QCOMPARE(completions.at(0).at(0).value<RequestKey>(), key(200, 130));
 }
 
-void TestBinaryConfigurator::refusalThatMayBeASyncReadsFailsTheSet()
+void TestBinaryConfigurator::onlyTheLastSyncReadEndsTheResync_data()
 {
+    // The second sync read's reply, once the first one's has come late.
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("its own") << int(BMT_DATA) << 25 << true;
+    QTest::newRow("a refusal") << int(BMT_ERROR) << 0 << true;
+    QTest::newRow("an acknowledgement") << int(BMT_COMPLETED) << 0 << false;
+    QTest::newRow("data of another length") << int(BMT_DATA) << 24 << false;
+}
+
+void TestBinaryConfigurator::onlyTheLastSyncReadEndsTheResync()
+{
+    QFETCH(int, status);
+    QFETCH(int, length);
+    QFETCH(bool, ends);
     QSignalSpy errors(engine, &BinaryConfigurator::requestError);
     QSignalSpy completions(engine, &BinaryConfigurator::requestCompleted);
     // A read times out; so does the first sync read, which takes the queued
@@ -544,28 +562,33 @@ void TestBinaryConfigurator::refusalThatMayBeASyncReadsFailsTheSet()
     QCOMPARE(writer->frames.size(), 3);
     QCOMPARE(keyOf(writer->frames.at(1)), key(3, 64));
     QCOMPARE(keyOf(writer->frames.at(2)), key(8, 1));
-    // The read's reply, then the first sync read's: in step, with the second
-    // sync read's reply still to come.
+    // The read's reply, then the first sync read's: still out of step, as the
+    // second sync read may yet answer.
     source->reply(BMT_DATA, QByteArray(1, '\x01'));
     source->reply(BMT_DATA, QByteArray(5, '\0'));
-    QVERIFY(!engine->isResyncing());
-    QCOMPARE(engine->repliesOutstanding(), 1);
-    QCOMPARE(keyOf(writer->frames.last()), key(200, 130));
-    // A refusal now may be the sync read's: the set fails, never completes on
-    // the acknowledgement behind it.
-    source->reply(BMT_ERROR);
-    QCOMPARE(errors.count(), 3);
-    QCOMPARE(errors.at(2).at(0).value<RequestKey>(), key(200, 130));
     QVERIFY(engine->isResyncing());
-    QCOMPARE(keyOf(writer->frames.last()), key(3, 64));
-    source->reply(BMT_COMPLETED);
-    QCOMPARE(completions.count(), 0);
-    source->reply(BMT_DATA, QByteArray(5, '\0'));
+    QCOMPARE(engine->repliesOutstanding(), 1);
+    QCOMPARE(writer->frames.size(), 3);
+
+    source->reply(static_cast<BmtStatus>(status), QByteArray(length, '\x03'));
+    if (!ends) {
+        // Not the second sync read's: the set behind fails at its time-out,
+        // unsent, and the next sync read brings the line back.
+        QVERIFY(engine->isResyncing());
+        QVERIFY(errors.wait(3000));
+        QCOMPARE(errors.at(2).at(0).value<RequestKey>(), key(200, 130));
+        QCOMPARE(keyOf(writer->frames.last()), key(3, 64));
+        source->reply(BMT_DATA, QByteArray(5, '\0'));
+    }
     QVERIFY(!engine->isResyncing());
-    QCOMPARE(keyOf(writer->frames.last()), key(200, 131));
+    QCOMPARE(engine->repliesOutstanding(), 0);
+    const RequestKey next = key(200, ends ? 130 : 131);
+    QCOMPARE(keyOf(writer->frames.last()), next);
+    QCOMPARE(completions.count(), 0);
     source->reply(BMT_COMPLETED);
     QCOMPARE(completions.count(), 1);
-    QCOMPARE(completions.at(0).at(0).value<RequestKey>(), key(200, 131));
+    QCOMPARE(completions.at(0).at(0).value<RequestKey>(), next);
+    QCOMPARE(errors.count(), ends ? 2 : 3);
 }
 
 void TestBinaryConfigurator::syncReadTimeOutFailsTheHeadUnsent()
@@ -595,51 +618,101 @@ void TestBinaryConfigurator::syncReadTimeOutFailsTheHeadUnsent()
     engine->requestDbgByte0();
     QVERIFY(errors.wait(3000));
     QCOMPARE(writer->frames.size(), 3);
-    // The first sync read's late reply shows the line in step; the second's,
-    // behind it, is dropped.
+    // The first sync read's late reply frees its length, and a command
+    // queued now goes behind a new sync read; the second's, still out, ends
+    // nothing.
     source->reply(BMT_DATA, QByteArray(5, '\0'));
-    QVERIFY(!engine->isResyncing());
+    QVERIFY(engine->isResyncing());
     QSignalSpy values(engine, &BinaryConfigurator::dbgByte1Changed);
     engine->requestDbgByte1();
     QCOMPARE(writer->frames.size(), 4);
-    QCOMPARE(keyOf(writer->frames.at(3)), key(200, 1));
+    QCOMPARE(keyOf(writer->frames.at(3)), key(3, 64));
     source->reply(BMT_DATA, QByteArray(25, '\0'));
+    QVERIFY(engine->isResyncing());
+    source->reply(BMT_DATA, QByteArray(5, '\0'));
+    QVERIFY(!engine->isResyncing());
+    QCOMPARE(writer->frames.size(), 5);
+    QCOMPARE(keyOf(writer->frames.at(4)), key(200, 1));
     QCOMPARE(values.count(), 0);
     source->reply(BMT_DATA, QByteArray(1, '\x03'));
     QCOMPARE(values.count(), 1);
     QCOMPARE(values.at(0).at(0).toInt(), 3);
 }
 
-void TestBinaryConfigurator::readOfTheSyncRecordTakesItsReply()
+void TestBinaryConfigurator::syncReadsAnsweredLateLeaveNothingCounted()
 {
-    // After the line is in step again, a best-position reply still owed comes
-    // while the page's own best-position read waits: the same record either way.
+    // A read times out, then both sync reads, each taking a queued read with
+    // it; the queue is empty when their replies come.
     QSignalSpy errors(engine, &BinaryConfigurator::requestError);
     QSignalSpy positions(engine, &BinaryConfigurator::bestPosChanged);
-    QSignalSpy rates(engine, &BinaryConfigurator::solutionRateChanged);
+    QSignalSpy versions(engine, &BinaryConfigurator::fwrVersionsChanged);
     engine->requestDbgByte0();
     engine->requestDbgByte1();
-    engine->requestBestPos();
-    engine->requestSolutionRate();
-    QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 2, 6000);
-    QCOMPARE(keyOf(writer->frames.last()), key(8, 1));
+    engine->requestDbgByte2();
+    QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 3, 8000);
+    QCOMPARE(writer->frames.size(), 3);
+    QCOMPARE(keyOf(writer->frames.at(1)), key(3, 64));
+    QCOMPARE(keyOf(writer->frames.at(2)), key(8, 1));
+    QVERIFY(engine->queuedRequests().isEmpty());
+
+    source->reply(BMT_DATA, QByteArray(1, '\x01'));
     source->reply(BMT_DATA, QByteArray(5, '\0'));
-    QCOMPARE(engine->repliesOutstanding(), 1); // the best-position sync read
-    QCOMPARE(keyOf(writer->frames.last()), key(8, 1));
-    QCOMPARE(writer->frames.size(), 4);
-    // The sync read's reply, or the read's own: a best position either way.
+    QVERIFY(engine->isResyncing());
     source->reply(BMT_DATA, QByteArray(25, '\x01'));
-    QCOMPARE(positions.count(), 1);
-    QCOMPARE(engine->repliesOutstanding(), 1);
-    QCOMPARE(keyOf(writer->frames.last()), key(3, 35));
-    // The other of the two comes while the rate read waits: dropped.
+    QVERIFY(!engine->isResyncing());
+    QCOMPARE(engine->repliesOutstanding(), 0);
+    QCOMPARE(positions.count(), 0);
+
+    // In step: reads of the best position and of the firmware versions go at
+    // once and take their own values.
+    engine->requestBestPos();
+    engine->requestFwrVersions();
+    QCOMPARE(writer->frames.size(), 4);
+    QCOMPARE(keyOf(writer->frames.at(3)), key(8, 1));
     source->reply(BMT_DATA, QByteArray(25, '\x02'));
     QCOMPARE(positions.count(), 1);
-    QCOMPARE(rates.count(), 0);
-    QCOMPARE(engine->repliesOutstanding(), 0);
-    source->reply(BMT_DATA, QByteArray(1, '\x05'));
-    QCOMPARE(rates.count(), 1);
-    QCOMPARE(errors.count(), 2);
+    QCOMPARE(keyOf(writer->frames.at(4)), key(6, 0));
+    source->reply(BMT_DATA, QByteArray(8, '\x04'));
+    QCOMPARE(versions.count(), 1);
+    QCOMPARE(errors.count(), 3);
+
+    // Neither length is still held: after the next time-out both sync reads
+    // can go, one after the other.
+    engine->requestDbgByte0();
+    engine->requestDbgByte1();
+    engine->requestDbgByte2();
+    QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 5, 8000);
+    QCOMPARE(writer->frames.size(), 8);
+    QVector<RequestKey> syncReads{keyOf(writer->frames.at(6)), keyOf(writer->frames.at(7))};
+    std::sort(syncReads.begin(), syncReads.end());
+    QCOMPARE(syncReads, (QVector<RequestKey>{key(3, 64), key(8, 1)}));
+}
+
+void TestBinaryConfigurator::lateReplyThatFreesALengthSendsTheSyncReadAtOnce()
+{
+    // A firmware page read may answer with either sync length: once it has
+    // timed out no sync read can go, and the read behind it waits.
+    QSignalSpy errors(engine, &BinaryConfigurator::requestError);
+    QSignalSpy values(engine, &BinaryConfigurator::dbgByte1Changed);
+    engine->requestNativeFirmwarePage(3);
+    engine->requestDbgByte1();
+    QVERIFY(errors.wait(3000));
+    QCOMPARE(errors.at(0).at(0).value<RequestKey>(), key(6, 2));
+    QCOMPARE(writer->frames.size(), 1);
+    // The page comes before the read's time-out: a sync read goes at once,
+    // and once it is answered the read goes and takes its value.
+    source->reply(BMT_DATA, QByteArray(1024, 'p'));
+    QCOMPARE(writer->frames.size(), 2);
+    QCOMPARE(keyOf(writer->frames.at(1)), key(3, 64));
+    source->reply(BMT_DATA, QByteArray(5, '\0'));
+    QCOMPARE(writer->frames.size(), 3);
+    QCOMPARE(keyOf(writer->frames.at(2)), key(200, 1));
+    source->reply(BMT_DATA, QByteArray(1, '\x06'));
+    QCOMPARE(values.count(), 1);
+    QCOMPARE(values.at(0).at(0).toInt(), 6);
+    // Nothing fails at the time-out the read waited for.
+    QTest::qWait(1700);
+    QCOMPARE(errors.count(), 1);
 }
 
 void TestBinaryConfigurator::reopenedLinkOwesNothing()

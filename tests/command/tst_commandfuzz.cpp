@@ -143,7 +143,6 @@ void TestCommandFuzz::everyRequestEndsInExactlyOneOutcome()
     int timeouts = 0;
     int answered = 0;
     int resyncs = 0;
-    int dropped = 0;
     while (!pending.isEmpty()) {
         if (engine.isResyncing()) {
             // Out of step: the one frame out is a sync read, and every reply
@@ -165,7 +164,6 @@ void TestCommandFuzz::everyRequestEndsInExactlyOneOutcome()
         const int framesBefore = writer.frames.size();
         // Only the link check is left unanswered, so that time-outs stay short.
         int status = -1;
-        int length = 0;
         if (head.subId == 1 && head.type == 3 && timeouts < 6 && random.bounded(2) == 0) {
             ++timeouts;
             QVERIFY(spies["requestError"].wait(2000));
@@ -183,19 +181,10 @@ void TestCommandFuzz::everyRequestEndsInExactlyOneOutcome()
             QByteArray payload(random.bounded(random.bounded(2) ? 8 : 400), '\0');
             for (char& byte : payload)
                 byte = static_cast<char>(random.bounded(256));
-            length = payload.size();
             source.reply(static_cast<BmtStatus>(status), payload);
         }
-        QList<QByteArray> fresh = spies.takeNew();
-        if (fresh.isEmpty()) {
-            // Data of a sync read's length for another read or a change may
-            // be a sync read's: dropped, and the command goes on waiting.
-            QCOMPARE(status, int(BMT_DATA));
-            QVERIFY(length == 5 || length == 25);
-            QCOMPARE(writer.frames.size(), framesBefore);
-            ++dropped;
-            continue;
-        }
+        // In step nothing else may answer: every reply is the head's outcome.
+        const QList<QByteArray> fresh = spies.takeNew();
         ++answered;
         checkOutcome(head, fresh);
         if (QTest::currentTestFailed()) {

@@ -824,29 +824,17 @@ void TestCommandTable::replyOneByteShortIsAnError()
     const QList<QByteArray> expected = type == MSG_RF_REGISTERS
                                            ? QList<QByteArray>{"requestError", "kx2031RegFailed"}
                                            : QList<QByteArray>{"requestError"};
-    const bool syncLength = std::find(LineSync::kSyncLengths.cbegin(), LineSync::kSyncLengths.cend(),
-                                      shortLength) != LineSync::kSyncLengths.cend();
-    if (syncLength) {
-        // A sync read's length: no value for this read, which may still get
-        // its own reply; it fails at its time-out.
-        QCOMPARE(spies.takeNew(), QList<QByteArray>());
-        QVERIFY(spies["requestError"].wait(3000));
-    }
+    // In step nothing else may answer, so the reply is the read's own, even
+    // of a sync read's length.
     QCOMPARE(spies.takeNew(), expected);
     QCOMPARE(argumentsText(spies["requestError"].at(0)),
              QStringLiteral("%1,%2").arg(type).arg(subId));
-    // The engine goes on with the next command (after a sync read once the
-    // read timed out).
+    QVERIFY(!engine->isResyncing());
+    // The engine goes on with the next command.
     QVERIFY(engine->queuedRequests().isEmpty());
     engine->requestLinkCheck();
-    if (syncLength) {
-        QCOMPARE(writer->frames.size(), 2);
-        QCOMPARE(writer->frames.at(1), CommandPayload().toFrame(MSG_CONFIGURATION, 64));
-        source->reply(BMT_DATA, QByteArray(5, '\0'));
-        QCOMPARE(writer->frames.size(), 3);
-    } else {
-        QCOMPARE(writer->frames.size(), 2);
-    }
+    QCOMPARE(writer->frames.size(), 2);
+    QCOMPARE(writer->frames.at(1), CommandPayload().toFrame(MSG_CONFIGURATION, 1));
 }
 
 void TestCommandTable::bitMaskToVectorReadsBitsOfBytes_data()

@@ -2,6 +2,7 @@
 #include "command/firmwarereader.h"
 #include "support/engineloopback.h"
 #include "support/firmwareflash.h"
+#include "support/firmwareimage.h"
 #include "support/signalspies.h"
 #include "support/waituntil.h"
 
@@ -20,51 +21,7 @@ using Answer = FakeReceiver::Answer;
 using Arrange = std::function<void(FirmwareFlash&, FakeReceiver&)>;
 using Operation = std::function<void(C&)>;
 
-constexpr int kVersionOffset = 40;
-constexpr int kRecordPointerOffset = 72;
-constexpr int kRecordOffset = 0x60;
-
-void put(QByteArray& bytes, int at, std::initializer_list<int> values)
-{
-    for (const int value : values) {
-        if (at < bytes.size())
-            bytes[at] = char(value);
-        ++at;
-    }
-}
-
-// An image of size random bytes carrying a header of the old format (version
-// 6.05) or of the new one (6.70, build record at 0x60).
-QByteArray makeImage(int size, bool oldFormat, quint32 seed = 1)
-{
-    QByteArray image(size, '\0');
-    QRandomGenerator random(seed);
-    for (char& byte : image)
-        byte = char(random.bounded(256));
-    put(image, kVersionOffset, {6, oldFormat ? 5 : 70, 0xA1, 0xA2, 0xA3});
-    if (!oldFormat) {
-        put(image, kRecordPointerOffset, {kRecordOffset, 0, 0, 0});
-        put(image, 81, {2});                     // boot-loader version
-        put(image, kRecordOffset + 12, {3, 4}); // hardware version
-    }
-    return image;
-}
-
-QByteArray oldHeaderOf(const QByteArray& image)
-{
-    return image.mid(kVersionOffset, FirmwareInstaller::kOldHeaderSize);
-}
-
-// The build record as the firmware page forms it from a new-format image.
-QByteArray newHeaderOf(const QByteArray& image)
-{
-    const int record = quint8(image.at(kRecordPointerOffset));
-    QByteArray header = image.mid(record, 17) + QByteArray(3, '\0');
-    header.replace(0, 4, image.mid(76, 4));
-    header[8] = image.at(80);
-    header[9] = image.at(81);
-    return header;
-}
+using namespace firmwareimage;
 
 QByteArray u16(int value)
 {

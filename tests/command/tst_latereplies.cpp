@@ -1,15 +1,21 @@
 #include "command/binaryconfigurator.h"
+#include "command/firmwareinstaller.h"
+#include "command/firmwarereader.h"
 #include "core/parserproxy.h"
 #include "core/socketreader.h"
 #include "support/engineloopback.h"
 #include "support/fakereceiver.h"
+#include "support/firmwareflash.h"
+#include "support/firmwareimage.h"
 #include "support/receiverthread.h"
 #include "support/waituntil.h"
 
 #include <QHash>
+#include <QScopeGuard>
 #include <QRandomGenerator>
 #include <QSemaphore>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <QtTest>
@@ -166,6 +172,8 @@ private slots:
     void silentReceiverFailsEachQueuedSetInOneTimeOut();
     void randomScheduleGivesNoWrongOutcome_data();
     void randomScheduleGivesNoWrongOutcome();
+    void lateSyncReadOrPageGivesNoWrongOutcome_data();
+    void lateSyncReadOrPageGivesNoWrongOutcome();
 
 private:
     bool openLoopback();
@@ -759,21 +767,26 @@ void TestLateReplies::randomScheduleGivesNoWrongOutcome_data()
     QTest::addColumn<double>("drop");
     QTest::addColumn<double>("late");
     QTest::addColumn<double>("refuse");
+    QTest::addColumn<double>("wrong"); // replies of a kind or length the frame cannot draw
     QTest::newRow("seed 11: 3 % dropped, 6 % held up to 12 s, 3 % refused")
-        << 11u << 0.03 << 0.06 << 0.03;
-    QTest::newRow("prompt receiver") << 12u << 0.0 << 0.0 << 0.0;
+        << 11u << 0.03 << 0.06 << 0.03 << 0.0;
+    QTest::newRow("seed 13: the same, and 5 % of the wrong kind or length")
+        << 13u << 0.03 << 0.06 << 0.03 << 0.05;
+    QTest::newRow("prompt receiver") << 12u << 0.0 << 0.0 << 0.0 << 0.0;
 }
 
 // Pages of register reads and sets against a receiver that answers in order
-// and now and then drops, holds (0.1 to 12 s) or refuses a frame, sync reads
-// included. Every reply knows its frame: reads carry their address's value,
-// sets a value of their own.
+// and now and then drops, holds (0.1 to 12 s) or refuses a frame, or answers
+// it with a reply of a kind or length it cannot draw, sync reads included.
+// Every reply knows its frame: reads carry their address's value (a reply of
+// the wrong length too, cut or padded), sets a value of their own.
 void TestLateReplies::randomScheduleGivesNoWrongOutcome()
 {
     QFETCH(quint32, seed);
     QFETCH(double, drop);
     QFETCH(double, late);
     QFETCH(double, refuse);
+    QFETCH(double, wrong);
     QRandomGenerator random(seed);
     QVERIFY(openLoopback());
     FakeReceiver& receiver = *rig->receiver;
@@ -795,7 +808,17 @@ void TestLateReplies::randomScheduleGivesNoWrongOutcome()
         } else if (roll < drop + refuse) {
             receiver.setBehaviour(MsgType(frame.type), frame.subId, Behaviour::Refuse, 0, 1);
             acks = false;
-        } else if (roll < drop + refuse + late) {
+        } else if (roll < drop + refuse + wrong) {
+            // An acknowledgement or data of another length to a read, data to a set.
+            const MsgType type = MsgType(frame.type);
+            if (frame.subId & 0x80)
+                receiver.setBehaviour(type, frame.subId, Behaviour::Resized, 4, 1);
+            else if (const int pick = random.bounded(3))
+                receiver.setBehaviour(type, frame.subId, Behaviour::Resized, pick == 1 ? 3 : 24, 1);
+            else
+                receiver.setBehaviour(type, frame.subId, Behaviour::Acknowledge, 0, 1);
+            acks = false;
+        } else if (roll < drop + refuse + wrong + late) {
             receiver.setBehaviour(MsgType(frame.type), frame.subId, Behaviour::Late,
                                   100 + random.bounded(11900), 1);
         }
@@ -844,7 +867,7 @@ void TestLateReplies::randomScheduleGivesNoWrongOutcome()
         if (setOutcomes.value(i) == QLatin1String("completed") && !acknowledged.contains(setValues.at(i)))
             falseSuccesses << QString::number(setValues.at(i), 16);
     QCOMPARE(falseSuccesses.join(QLatin1Char(' ')), QString());
-    if (drop + late + refuse > 0) {
+    if (drop + late + refuse + wrong > 0) {
         QVERIFY(resyncSeen);
     } else {
         QVERIFY(!resyncSeen);
@@ -852,6 +875,215 @@ void TestLateReplies::randomScheduleGivesNoWrongOutcome()
         QCOMPARE(receiver.receivedFrames().size(), commands);
         QCOMPARE(setOutcomes.count(QStringLiteral("completed")), setValues.size());
     }
+}
+
+void TestLateReplies::lateSyncReadOrPageGivesNoWrongOutcome_data()
+{
+    // What comes late. "sync read": a register set is never answered; the
+    // PPS sync read after it is answered 2.5 s late, after its time-out, when
+    // the best-position sync read has gone out; that one is answered with the
+    // status and length given. "page": a firmware read-back page is answered
+    // 3 s late.
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("length");
+    // Then, queued at once behind the unanswered set: a set the receiver
+    // acknowledges (a), a set it refuses (x), a register read (r), or a
+    // firmware installation whose begin it refuses (begin). After the page:
+    // 80 register reads (reads).
+    QTest::addColumn<QString>("then");
+    const QString sync = QStringLiteral("sync read");
+    QTest::newRow("acknowledgement, then sets and reads")
+        << sync << int(BMT_COMPLETED) << 0 << QStringLiteral("a x r x r a r");
+    QTest::newRow("24 bytes, then reads and sets")
+        << sync << int(BMT_DATA) << 24 << QStringLiteral("a r r x a r");
+    QTest::newRow("refusal, then sets and reads")
+        << sync << int(BMT_ERROR) << 0 << QStringLiteral("a x r r a");
+    QTest::newRow("acknowledgement, then a refused firmware begin")
+        << sync << int(BMT_COMPLETED) << 0 << QStringLiteral("a begin");
+    QTest::newRow("24 bytes, then a refused firmware begin")
+        << sync << int(BMT_DATA) << 24 << QStringLiteral("a begin");
+    QTest::newRow("refusal, then a refused firmware begin")
+        << sync << int(BMT_ERROR) << 0 << QStringLiteral("a begin");
+    QTest::newRow("firmware page 3 s late, then 80 reads")
+        << QStringLiteral("page") << 0 << 0 << QStringLiteral("reads");
+}
+
+// No command ends on another frame's reply: no read shows another frame's
+// value, no set and no firmware begin completes on another's acknowledgement;
+// and the line comes back once a sync read of its own is answered.
+void TestLateReplies::lateSyncReadOrPageGivesNoWrongOutcome()
+{
+    QFETCH(QString, held);
+    QFETCH(int, status);
+    QFETCH(int, length);
+    QFETCH(QString, then);
+    QVERIFY(openLoopback());
+    FakeReceiver& receiver = *rig->receiver;
+    C& engine = *rig->engine;
+    FirmwareFlash flash(&receiver);
+    const QByteArray flashed = firmwareimage::makeImage(8192, false, 7);
+    flash.setContent(FirmwareFlash::Native, flashed);
+    flash.setAnswer(136, 1, [] {
+        Answer refusal;
+        refusal.status = BMT_ERROR;
+        return refusal;
+    }());
+    answerRegisters(receiver);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+
+    // Register sets: their value says how the receiver answers them.
+    constexpr quint32 kUnanswered = 0x5E7000FEu;
+    QSet<quint32> acknowledged;
+    receiver.setHandler(MSG_RF_REGISTERS, 128, [&acknowledged](const Frame& frame) {
+        const quint32 value = frame.payload.size() == 5
+                                  ? qFromLittleEndian<quint32>(frame.payload.constData() + 1)
+                                  : 0;
+        Answer answer;
+        if (value == kUnanswered)
+            answer.silent = true;
+        else if (value & 1)
+            answer.status = BMT_ERROR;
+        else
+            acknowledged << value;
+        return answer;
+    });
+    RegisterLog log(&engine);
+    QObject context;
+    QVector<quint32> setValues; // in the order queued, which is the order of their outcomes
+    QStringList setOutcomes;
+    connect(&engine, &C::requestCompleted, &context, [&](RequestKey key) {
+        if (key == RequestKey(MSG_RF_REGISTERS, 128))
+            setOutcomes << QStringLiteral("completed");
+    });
+    connect(&engine, &C::requestError, &context, [&](RequestKey key) {
+        if (key == RequestKey(MSG_RF_REGISTERS, 128))
+            setOutcomes << QStringLiteral("failed");
+    });
+    const auto queueSet = [&](quint32 value) {
+        setValues << value;
+        engine.setKx2031N0Reg(uchar(199 + setValues.size()), value);
+    };
+
+    auto* installer = new FirmwareInstaller(&engine, &engine);
+    auto* reader = new FirmwareReader(&engine, &engine);
+    QSignalSpy installFailed(installer, &FirmwareInstaller::installationFailed);
+    QSignalSpy installFinished(installer, &FirmwareInstaller::installationFinished);
+    QSignalSpy eraseErrors(installer, &FirmwareInstaller::errorErase);
+    QSignalSpy writeErrors(installer, &FirmwareInstaller::errorWrite);
+    QSignalSpy readErrors(reader, &FirmwareReader::errorRead);
+    // What runs in the receiver's handlers goes before anything they refer to.
+    const auto closeFirst = qScopeGuard([this] { rig.reset(); });
+
+    int framesBefore = 0;
+    if (held == QLatin1String("sync read")) {
+        receiver.setBehaviour(MSG_CONFIGURATION, 64, Behaviour::Late, 2500, 1);
+        const QByteArray bestPosition = receiver.value(MSG_RAW_DATA, 1);
+        auto answered = std::make_shared<bool>(false);
+        receiver.setHandler(MSG_RAW_DATA, 1, [=](const Frame&) {
+            Answer answer;
+            answer.status = BMT_DATA;
+            answer.payload = bestPosition;
+            if (!std::exchange(*answered, true)) {
+                answer.status = status;
+                answer.payload = QByteArray(length, '\xEE');
+            }
+            return answer;
+        });
+        queueSet(kUnanswered);
+    } else {
+        flash.onCommand(2, 2, [&receiver] {
+            receiver.setBehaviour(MSG_FIRMWARE, 2, Behaviour::Late, 3000, 1);
+        });
+        reader->startReading(dir.filePath(QStringLiteral("readback.bin")));
+        QVERIFY(readErrors.wait(5000));
+        QCOMPARE(readErrors.at(0).at(0).toInt(), 2);
+        framesBefore = receiver.receivedFrames().size();
+    }
+
+    int reads = 0;
+    bool begin = false;
+    const QStringList steps = then.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString& step : steps) {
+        if (step == QLatin1String("a")) {
+            queueSet(0x5E700000u + 2 * quint32(setValues.size()));
+        } else if (step == QLatin1String("x")) {
+            queueSet(0x5E700001u + 2 * quint32(setValues.size()));
+        } else if (step == QLatin1String("r")) {
+            engine.requestKx2031N0Reg(uchar(10 + reads++));
+        } else if (step == QLatin1String("reads")) {
+            for (int i = 0; i < 80; ++i)
+                engine.requestKx2031N0Reg(uchar(10 + reads++));
+        } else if (step == QLatin1String("begin")) {
+            begin = true;
+            const QByteArray image = firmwareimage::makeImage(5000, false);
+            QFile file(dir.filePath(QStringLiteral("image.bin")));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(image) == image.size());
+            file.close();
+            installer->startInstallation(file.fileName(), C::NATIVE, false, false,
+                                         FirmwareInstaller::isOldFormatImage(image),
+                                         firmwareimage::oldHeaderOf(image),
+                                         firmwareimage::newHeaderOf(image));
+        }
+    }
+    const auto installerOutcomes = [&] {
+        return installFailed.count() + installFinished.count() + eraseErrors.count()
+               + writeErrors.count();
+    };
+    QVERIFY(waitUntil(
+        [&] {
+            return log.outcomes >= reads && setOutcomes.size() >= setValues.size()
+                   && (!begin || installerOutcomes() > 0);
+        },
+        30000));
+
+    // Each command ended once, none on another frame's reply.
+    QCOMPARE(log.outcomes, reads);
+    QCOMPARE(log.foreign(), QString());
+    QCOMPARE(setOutcomes.size(), setValues.size());
+    QStringList falseSuccesses;
+    for (int i = 0; i < setValues.size(); ++i)
+        if (setOutcomes.at(i) == QLatin1String("completed") && !acknowledged.contains(setValues.at(i)))
+            falseSuccesses << QString::number(setValues.at(i), 16);
+    QCOMPARE(falseSuccesses.join(QLatin1Char(' ')), QString());
+    if (begin) {
+        // The receiver never took the begin: nothing is erased or written.
+        QCOMPARE(installerOutcomes(), 1);
+        QCOMPARE(installFailed.count(), 1);
+        QStringList erasesAndWrites;
+        for (const Frame& frame : receiver.receivedFrames())
+            if (frame.type == MSG_FIRMWARE
+                && (frame.subId == 129 || frame.subId == 130 || frame.subId == 132
+                    || frame.subId == 133))
+                erasesAndWrites << QStringLiteral("6,%1").arg(frame.subId);
+        QCOMPARE(erasesAndWrites.join(QLatin1Char(' ')), QString());
+        QCOMPARE(flash.content(FirmwareFlash::Native), flashed);
+    } else if (held == QLatin1String("page")) {
+        // After the read-back: one sync read once the page has come, then
+        // every read that had not failed yet, each answered with its value.
+        const QVector<Frame> after = receiver.receivedFrames().mid(framesBefore);
+        QVERIFY(!after.isEmpty());
+        const RequestKey first(MsgType(after.first().type), after.first().subId);
+        QVERIFY(first == C::syncRead(5) || first == C::syncRead(25));
+        QList<int> failed;
+        for (auto it = log.failures.cbegin(); it != log.failures.cend(); ++it)
+            failed << it.key();
+        for (const Frame& frame : after.mid(1)) {
+            QCOMPARE(int(frame.type), int(MSG_RF_REGISTERS));
+            QVERIFY2(!failed.contains(addressOf(frame)),
+                     qPrintable(QStringLiteral("sent and failed: %1").arg(addressOf(frame))));
+        }
+        QCOMPARE(after.size() - 1 + failed.size(), reads);
+        QVERIFY2(failed.size() <= 2, qPrintable("failed: " + addressesText(failed)));
+    }
+
+    // The line comes back: a read now takes its own value.
+    engine.requestKx2031N0Reg(uchar(99));
+    QVERIFY(waitUntil([&] { return log.outcomesOf(99) > 0; }, 10000));
+    QCOMPARE(log.values.value(99), QVector<quint32>{registerValue(99)});
+    QVERIFY(!engine.isResyncing());
+    QCOMPARE(engine.repliesOutstanding(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestLateReplies)

@@ -149,44 +149,56 @@ void TestLineSync::sequences_data()
 
     QTest::newRow("prompt receiver: every reply is the command's own")
         << "Wr4 d4 Wc k Wr5 d5 Wr25 d25 Wc x Wa d7" << "O O O O O O";
-    QTest::newRow("a time-out, then the sync read's reply")
-        << "Wr4 T S d4 d5" << "S5 D Y";
-    QTest::newRow("every reply before the sync read's is dropped")
-        << "Wc T S k x d1 d4 d32 d5" << "S5 D D D D D Y";
-    QTest::newRow("a sync read that times out holds its length: the other goes")
-        << "Wr4 T S S d4 d5 d25 Wr1 d1" << "S5 S25 D Y D O";
-    QTest::newRow("neither length free: nothing goes until one is answered")
-        << "Wr4 T S S S d4 d5" << "S5 S25 S0 D Y";
-    QTest::newRow("a PPS read that timed out holds the PPS length")
-        << "Wr5 T S d5 d25" << "S25 D Y";
-    QTest::newRow("a best position read that timed out holds its length")
-        << "Wr25 T S d25 d5" << "S5 D Y";
-    QTest::newRow("an older sync read's late reply does not end a newer resync")
-        << "Wr4 T S S d4 d5 Wc T S d25 k d5" << "S5 S25 D Y S5 D D Y";
-    QTest::newRow("a frame sent while out of step voids the sync read before it")
-        << "Wr4 T S Wr4 T d5 S d25" << "S5 D S25 Y";
-    QTest::newRow("a sync reply while a read of the same record waits is its value")
-        << "Wr4 T S S d4 d5 Wr25 d25" << "S5 S25 D Y O";
-    QTest::newRow("a sync reply while another read waits is dropped")
-        << "Wr4 T S S d4 d5 Wr1 d25 d1" << "S5 S25 D Y D O";
-    QTest::newRow("a sync reply while a change waits is dropped")
-        << "Wr4 T S S d4 d5 Wc d25 k" << "S5 S25 D Y D O";
-    QTest::newRow("a refusal while a sync read may still answer: fails and resyncs")
-        << "Wr4 T S S d4 d5 Wc x S d25 d5" << "S5 S25 D Y F S5 D Y";
-    QTest::newRow("a refusal of a PPS read while a sync read may answer holds the PPS length")
-        << "Wr4 T S S d4 d5 Wr5 x S" << "S5 S25 D Y F S0";
-    QTest::newRow("a refusal while nothing else may answer is the command's own")
-        << "Wr4 T S d4 d5 Wc x Wr4 d4" << "S5 D Y O O";
+    QTest::newRow("in step a read takes data of any length as its own")
+        << "Wv d5 Wv d25 Wv d1024 Wr1 d25 Wr4 d3" << "O O O O O";
+    QTest::newRow("in step a refusal is the command's own")
+        << "Wr4 T S d4 d5 Wc x Wr4 x Wr4 d4" << "S5 D Y O O O";
     QTest::newRow("an acknowledgement while a read waits: fails and resyncs")
         << "Wr4 k S d5" << "F S5 Y";
     QTest::newRow("data while a change waits: fails and resyncs")
         << "Wc d4 S d5" << "F S5 Y";
-    QTest::newRow("a page read takes any length while nothing else may answer with it")
-        << "Wv d5 Wv d25 Wv d1024" << "O O O";
-    QTest::newRow("a page read and a sync read may both answer: fails, and holds both lengths")
-        << "Wr4 T S S d4 d5 Wv d25 S d25 S d25" << "S5 S25 D Y F S0 D S25 Y";
-    QTest::newRow("a page read that timed out holds both lengths")
-        << "Wv T S d1024 @60001 S" << "S0 D S5";
+    QTest::newRow("a late sync reply while a change waits: fails and resyncs")
+        << "Wr4 T S d4 d5 Wc d25 S k d25" << "S5 D Y F S25 D Y";
+    QTest::newRow("a time-out, then the sync read's reply")
+        << "Wr4 T S d4 d5" << "S5 D Y";
+    QTest::newRow("every reply before the sync read's is dropped")
+        << "Wc T S k d1 d4 d32 d5" << "S5 D D D D Y";
+    QTest::newRow("a refusal only the sync read can have sent is its reply")
+        << "Wr4 T S d4 x Wr4 d4" << "S5 D Y O";
+    QTest::newRow("a refusal several frames may have sent settles nothing")
+        << "Wr4 T S x d4 d5" << "S5 D D Y";
+    QTest::newRow("a sync read that times out holds its length: the other goes")
+        << "Wr4 T S S d4 d5 d25 Wr1 d1" << "S5 S25 D D Y O";
+    QTest::newRow("neither length free: nothing goes until one is answered")
+        << "Wr4 T S S S d4 d5 d25" << "S5 S25 S0 D D Y";
+    QTest::newRow("an older sync read's reply frees its length but ends nothing")
+        << "Wr4 T S S S d4 d5 S d25 d5" << "S5 S25 S0 D D S5 D Y";
+    QTest::newRow("a sync read answered late, the next one with an acknowledgement")
+        << "Wc T S S d5 k S d5 Wc x" << "S5 S25 D D S5 Y O";
+    QTest::newRow("a sync read answered late, the next one with another length")
+        << "Wc T S S d5 d24 S d5 Wr4 d4" << "S5 S25 D D S5 Y O";
+    QTest::newRow("a sync read answered late, the next one refused")
+        << "Wc T S S d5 x Wc k" << "S5 S25 D Y O";
+    QTest::newRow("a stray reply of the other length does not end a newer resync")
+        << "Wr4 T S S d4 d5 d25 Wc T S d25 k d5" << "S5 S25 D D Y S5 D D Y";
+    QTest::newRow("two sync reads answered late leave nothing counted")
+        << "Wc T S S d5 d25 Wr4 T S S" << "S5 S25 D Y S5 S25";
+    QTest::newRow("a PPS read that timed out holds the PPS length")
+        << "Wr5 T S d5 d25" << "S25 D Y";
+    QTest::newRow("a best position read that timed out holds its length")
+        << "Wr25 T S d25 d5" << "S5 D Y";
+    QTest::newRow("a frame sent while out of step voids the sync read before it")
+        << "Wr4 T S Wr4 T d5 S d25" << "S5 D S25 Y";
+    QTest::newRow("a command sent while out of step takes a reply only it can draw")
+        << "Wr4 T Wc k S d5" << "O S5 Y";
+    QTest::newRow("a command sent while out of step: a reply another may have sent is dropped")
+        << "Wr4 T Wr4 d4 T S d4 d5" << "D S5 D Y";
+    QTest::newRow("a page read that timed out holds both lengths until its reply")
+        << "Wv T S d1024 S d5 Wr4 d4" << "S0 D S5 Y O";
+    QTest::newRow("a reply only a later frame can draw settles the page before it")
+        << "Wv T Ac S k S d5" << "S0 D S5 Y";
+    QTest::newRow("a page read never answered holds both lengths for a minute")
+        << "Wv T S @60001 S" << "S0 S5";
     QTest::newRow("a frame outstanding a minute is taken as lost")
         << "Wr5 T @1000 S @61001 S" << "S25 S5";
     QTest::newRow("a frame made by hand that timed out holds both lengths")
@@ -217,8 +229,9 @@ namespace {
 
 // The command engine's flow over a LineSync, in virtual time, against a
 // receiver that answers the frames it gets in order, one reply per frame,
-// and drops, holds or refuses some. Every reply knows the frame it answers,
-// so each outcome is checked against it.
+// and drops, holds or refuses some, or answers with a reply of a kind or
+// length the frame cannot draw. Every reply knows the frame it answers, so
+// each outcome is checked against it.
 class Simulation
 {
 public:
@@ -228,13 +241,13 @@ public:
         int frames = 0;
         int wrong = 0;   // a read that took another frame's value
         int falseOk = 0; // a change completed on another frame's reply
-        int falseSync = 0; // a reply taken for the sync read's that was a command's
+        int falseSync = 0; // a reply taken for the last sync read's that was another frame's
         int ended = 0;
         int failed = 0;
     };
 
-    Simulation(quint32 seed, double drop, double late, double refuse, int lateMaxMs)
-        : random(seed), pDrop(drop), pLate(late), pRefuse(refuse), lateMax(lateMaxMs)
+    Simulation(quint32 seed, double drop, double late, double refuse, double wrong, int lateMaxMs)
+        : random(seed), pDrop(drop), pLate(late), pRefuse(refuse), pWrong(wrong), lateMax(lateMaxMs)
     {
     }
 
@@ -305,12 +318,32 @@ private:
             reply = random.bounded(2) ? Reply::Acknowledged : Reply::Data;
         if (random.generateDouble() < pRefuse)
             reply = Reply::Refused;
+        else if (shape.kind != Shape::Kind::Any && random.generateDouble() < pWrong)
+            wrongReply(shape, reply, length);
         qint64 delay = 5 + random.bounded(60);
         if (random.generateDouble() < pLate)
             delay = 100 + random.bounded(lateMax - 100);
         const qint64 due = qMax(now + delay, lastDue + 1);
         lastDue = due;
         at(due, [this, frame, reply, length] { replied(frame, reply, length); });
+    }
+
+    // A reply the frame cannot draw: an acknowledgement to a read, data to a
+    // change, data of a length the read never has.
+    void wrongReply(const Shape& shape, Reply& reply, int& length)
+    {
+        QVector<QPair<Reply, int>> wrong;
+        if (shape.kind == Shape::Kind::Change)
+            wrong.append({Reply::Data, 4});
+        if (shape.kind == Shape::Kind::Read) {
+            wrong.append({Reply::Acknowledged, 0});
+            for (const int l : {3, 24})
+                if (!shape.mayAnswerWith(l))
+                    wrong.append({Reply::Data, l});
+        }
+        const auto pick = wrong.at(random.bounded(wrong.size()));
+        reply = pick.first;
+        length = pick.second;
     }
 
     int lengthFor(const Shape& shape)
@@ -339,6 +372,7 @@ private:
                 flight = Flight::Waiting;
             } else {
                 flight = Flight::SyncRead;
+                lastSyncFrame = frameCount;
                 write(-1, Shape::read(length, length), length);
             }
             arm();
@@ -389,7 +423,7 @@ private:
             }
             return;
         case Verdict::Synced:
-            if (frameCommand.value(frame) != -1)
+            if (frame != lastSyncFrame)
                 ++result.falseSync;
             ++timer;
             flight = Flight::None;
@@ -408,10 +442,7 @@ private:
         const int c = inFlight;
         const Shape& shape = commands.at(c).shape;
         const int answered = frameCommand.value(frame);
-        // A reply of a sync read's length to a read of that record is its value
-        // whichever frame drew it.
-        const bool sameRecord = (length == 5 || length == 25) && shape.onlyLength(length);
-        if (reply == Reply::Data && shape.kind == Shape::Kind::Read && answered != c && !sameRecord)
+        if (reply == Reply::Data && shape.kind == Shape::Kind::Read && answered != c)
             ++result.wrong;
         if (reply == Reply::Acknowledged && answered != c)
             ++result.falseOk;
@@ -423,6 +454,7 @@ private:
     double pDrop;
     double pLate;
     double pRefuse;
+    double pWrong;
     int lateMax;
     std::priority_queue<Event> events;
     quint64 eventOrder = 0;
@@ -435,6 +467,7 @@ private:
     Flight flight = Flight::None;
     int inFlight = -1;
     int frameCount = 0;
+    int lastSyncFrame = -1;
     QHash<int, int> frameCommand; // frame -> command, -1 for a sync read
     Result result;
 };
@@ -446,10 +479,15 @@ void TestLineSync::randomSchedulesAgainstAnInOrderReceiver_data()
     QTest::addColumn<double>("drop");
     QTest::addColumn<double>("late");
     QTest::addColumn<double>("refuse");
-    QTest::newRow("3 % dropped, 6 % held up to 12 s, 3 % refused") << 0.03 << 0.06 << 0.03;
-    QTest::newRow("2 % held, nothing dropped or refused") << 0.0 << 0.02 << 0.0;
-    QTest::newRow("a third refused") << 0.0 << 0.05 << 0.33;
-    QTest::newRow("half dropped") << 0.5 << 0.0 << 0.0;
+    QTest::addColumn<double>("wrong"); // replies of a kind or length the frame cannot draw
+    QTest::newRow("3 % dropped, 6 % held up to 12 s, 3 % refused") << 0.03 << 0.06 << 0.03 << 0.0;
+    QTest::newRow("the same, and 5 % of the wrong kind or length")
+        << 0.03 << 0.06 << 0.03 << 0.05;
+    QTest::newRow("the same, and 10 % of the wrong kind or length")
+        << 0.03 << 0.06 << 0.03 << 0.10;
+    QTest::newRow("2 % held, nothing dropped or refused") << 0.0 << 0.02 << 0.0 << 0.0;
+    QTest::newRow("a third refused") << 0.0 << 0.05 << 0.33 << 0.0;
+    QTest::newRow("half dropped") << 0.5 << 0.0 << 0.0 << 0.0;
 }
 
 void TestLineSync::randomSchedulesAgainstAnInOrderReceiver()
@@ -457,9 +495,10 @@ void TestLineSync::randomSchedulesAgainstAnInOrderReceiver()
     QFETCH(double, drop);
     QFETCH(double, late);
     QFETCH(double, refuse);
+    QFETCH(double, wrong);
     Simulation::Result total;
     for (quint32 seed = 1; seed <= 40; ++seed) {
-        Simulation simulation(seed, drop, late, refuse, 12000);
+        Simulation simulation(seed, drop, late, refuse, wrong, 12000);
         const Simulation::Result r = simulation.run(3000);
         QVERIFY2(r.wrong == 0 && r.falseOk == 0 && r.falseSync == 0 && r.ended == r.commands,
                  qPrintable(QStringLiteral("seed %1: %2 wrong, %3 false successes, %4 false syncs, "
@@ -475,7 +514,7 @@ void TestLineSync::randomSchedulesAgainstAnInOrderReceiver()
     }
     QVERIFY(total.failed < total.commands);
     // A receiver that answers at once costs one frame per command.
-    Simulation prompt(99, 0, 0, 0, 12000);
+    Simulation prompt(99, 0, 0, 0, 0, 12000);
     const Simulation::Result r = prompt.run(3000);
     QCOMPARE(r.frames, r.commands);
     QCOMPARE(r.failed, 0);

@@ -217,6 +217,15 @@ void FakeReceiver::answer(const Frame& command)
     case Behaviour::ShortPayload:
         queueReply(BMT_DATA, base.payload.left(rule.parameter), 0);
         break;
+    case Behaviour::Acknowledge:
+        queueReply(BMT_COMPLETED, QByteArray(), 0);
+        break;
+    case Behaviour::Resized: {
+        QByteArray payload = base.payload.left(rule.parameter);
+        payload.append(QByteArray(qMax(0, rule.parameter - payload.size()), '\xEE'));
+        queueReply(BMT_DATA, payload, 0);
+        break;
+    }
     }
 }
 

@@ -26,8 +26,9 @@ class QTimer;
 // The PPS control (3,64) and the best position (8,1) are stored from the start.
 // Answers leave in the order their commands came, as from the receiver.
 // Per command, the answer can be changed (refuse, stay silent, answer late,
-// answer with a status outside the protocol or with a short payload) or
-// replaced by a handler of the test's own.
+// answer with a status outside the protocol, with a short payload or with a
+// reply of a kind or length the command cannot draw) or replaced by a handler
+// of the test's own.
 //
 // Output: navigation frames, raw-data frames, NMEA text inside frames or as
 // plain text, and any bytes at all, at once or streamed at a fixed interval.
@@ -42,6 +43,9 @@ public:
         Late,          // the normal answer, parameter milliseconds later
         UnknownStatus, // the normal payload with status parameter (3 when 0)
         ShortPayload,  // status 2 with only the first parameter bytes of the value
+        // Replies a command cannot draw, from the receiver that got it:
+        Acknowledge,   // status 1 and no payload, whatever the command
+        Resized,       // status 2 with the normal payload cut or padded with 0xEE to parameter bytes
     };
 
     struct Frame

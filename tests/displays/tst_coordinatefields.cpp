@@ -94,7 +94,8 @@ void TestCoordinateFields::checkPlot(int points) const
         const auto list = plot->findChild<PlotView*>(QString::fromLatin1(name))->pointList();
         QVERIFY2(list.size() == points, name);
         for (const auto& point : list)
-            QVERIFY2(std::fabs(point.first.y()) < 1e-3, qPrintable(QStringLiteral("%1: %2").arg(name).arg(point.first.y())));
+            QVERIFY2(std::fabs(point.first.y()) < 1e-3,
+                     qPrintable(QStringLiteral("%1: %2").arg(name).arg(point.first.y())));
     }
 }
 

@@ -377,8 +377,9 @@ void TestTrackWidget::referenceRowEmptyUntilTheFirstFix()
 
     QVERIFY(rig->sendSentence(gga("5545.000")));
     QVERIFY(updatesShown(window.get()));
-    QCOMPARE(rowTexts("Ref"), (QStringList{QString::fromUtf8("55° 45' 0.000000\" N"),
-                                           QString::fromUtf8("37° 37' 12.000000\" E"), QStringLiteral("150.0000 m.")}));
+    QCOMPARE(rowTexts("Ref"),
+             (QStringList{QString::fromUtf8("55° 45' 0.000000\" N"), QString::fromUtf8("37° 37' 12.000000\" E"),
+                          QStringLiteral("150.0000 m.")}));
     for (const char* name : {"editRefLat", "editRefLon", "editRefAlt"})
         QVERIFY2(style(name) == QStringLiteral("color: black"), name);
 }
@@ -429,8 +430,9 @@ void TestTrackWidget::rowsStayEmptyAfterClearingInEveryFormat()
 
     QVERIFY(rig->sendSentence(gga("5545.020", "120002")));
     QVERIFY(updatesShown(window.get()));
-    QCOMPARE(text("editRcvLat"), QString::fromUtf8("55° 45' 1.200000\" N"));
-    QCOMPARE(text("editRefLat"), given ? referenceBefore.last().first() : QString::fromUtf8("55° 45' 1.200000\" N"));
+    const QString newFix = QString::fromUtf8("55° 45' 1.200000\" N");
+    QCOMPARE(text("editRcvLat"), newFix);
+    QCOMPARE(text("editRefLat"), given ? referenceBefore.last().first() : newFix);
     for (const char* name : {"editRefLat", "editRcvLat"})
         QVERIFY2(style(name) == QStringLiteral("color: black"), name);
 }

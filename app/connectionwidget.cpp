@@ -1,10 +1,8 @@
 #include "app/connectionwidget.h"
 
 #include "common/numberinput.h"
+#include "common/typednumbervalidator.h"
 #include "ui_connectionwidget.h"
-
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 
 #include <limits>
 
@@ -33,8 +31,8 @@ ConnectionWidget::ConnectionWidget(QWidget* parent) : QWidget(parent), ui(new Ui
     ui->comBoxProtocol->setCurrentIndex(0);
     ui->comBoxProtocolTCPIP->addItems({QStringLiteral("NMEA"), QStringLiteral("KVX_Binary")});
     ui->comBoxProtocolTCPIP->setCurrentIndex(0);
-    ui->comBoxBaudRate->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9]*")), ui->comBoxBaudRate));
+    // A typed minus stays for Connect to refuse: dropped, "-1" would complete to 19200.
+    ui->comBoxBaudRate->setValidator(new TypedNumberValidator(QStringLiteral("[0-9]*"), ui->comBoxBaudRate));
     ui->chBoxAutoDetect->setChecked(false);
     connect(ui->btnRefresh, &QToolButton::clicked, this, &ConnectionWidget::requestSerialPortNames);
 }

@@ -1,5 +1,7 @@
 #include "core/nmeaparser.h"
 
+#include "core/nmeaangles.h"
+
 #include <QStringRef>
 #include <QVarLengthArray>
 
@@ -47,6 +49,28 @@ bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
+
+// Digits, and a point with more digits after them if any: no sign, blank,
+// exponent or word such as "nan".
+bool isPlainDecimal(const char* p, int length)
+{
+    int i = 0;
+    while (i < length && isDigit(p[i]))
+        ++i;
+    if (i == 0)
+        return false;
+    if (i == length)
+        return true;
+    if (p[i] != '.')
+        return false;
+    const int fractionStart = ++i;
+    while (i < length && isDigit(p[i]))
+        ++i;
+    return i == length && i > fractionStart;
+}
+
+constexpr double maxLatitudeDegrees = 90.0;
+constexpr double maxLongitudeDegrees = 180.0;
 
 int hexDigit(char c)
 {
@@ -183,6 +207,11 @@ public:
     // Guarded readings: an empty field gives a value that is not valid.
     NavDataValue<double> optReal(int index) const;
     NavDataValue<signed char> optLetter(int index) const;
+    // A latitude ddmm.mmmm or longitude dddmm.mmmm with its hemisphere letter
+    // in the next field. One that no receiver sends (not plain digits, minutes
+    // of 60 or more, beyond maxDegrees, a letter other than the two) reads as
+    // not sent, as an empty one does: a garbled field is no place.
+    NavDataValue<double> optCoordinate(int index, double maxDegrees, const char (&hemispheres)[3]) const;
     Time optTime(int index) const;
 
     // Guarded and strict: a field that is no whole number within the range
@@ -308,6 +337,24 @@ NavDataValue<signed char> NmeaFieldList::optLetter(int index) const
                           : NavDataValue<signed char>();
 }
 
+NavDataValue<double> NmeaFieldList::optCoordinate(int index, double maxDegrees,
+                                                  const char (&hemispheres)[3]) const
+{
+    if (!present(index) || !present(index + 1))
+        return NavDataValue<double>();
+    const Span& angle = spans[index];
+    const Span& hemisphere = spans[index + 1];
+    const char letter = sentence.data[hemisphere.start];
+    if (hemisphere.length != 1 || (letter != hemispheres[0] && letter != hemispheres[1])
+        || !isPlainDecimal(sentence.data + angle.start, angle.length))
+        return NavDataValue<double>();
+    const double value = real(index);
+    // Written so that a number too long for a double (infinity) fails too.
+    if (!(std::fmod(value, 100.0) < 60.0) || !(nmeaToDegrees(value) <= maxDegrees))
+        return NavDataValue<double>();
+    return NavDataValue<double>(value);
+}
+
 Time NmeaFieldList::optTime(int index) const
 {
     return present(index) ? Time(real(index), Time::HHMMSS) : Time();
@@ -336,9 +383,9 @@ GGA decodeGGA(const NmeaFieldList& f)
     GGA r;
     f.copyText(0, r.talkerId, sizeof r.talkerId);
     r.utcTime = f.optReal(1);
-    r.latitude = f.optReal(2);
+    r.latitude = f.optCoordinate(2, maxLatitudeDegrees, "NS");
     r.latHemisphere = f.letter(3);
-    r.longitude = f.optReal(4);
+    r.longitude = f.optCoordinate(4, maxLongitudeDegrees, "EW");
     r.lonHemisphere = f.letter(5);
     // An empty quality reads 0; a text that is no code was not sent.
     r.qualityIndicator = f.present(6) ? f.optWhole<short>(6) : NavDataValue<short>(0);
@@ -356,9 +403,9 @@ GNS decodeGNS(const NmeaFieldList& f)
     GNS r;
     f.copyText(0, r.talkerId, sizeof r.talkerId);
     r.utc = f.optTime(1);
-    r.latitude = f.optReal(2);
+    r.latitude = f.optCoordinate(2, maxLatitudeDegrees, "NS");
     r.latHemisphere = f.letter(3);
-    r.longitude = f.optReal(4);
+    r.longitude = f.optCoordinate(4, maxLongitudeDegrees, "EW");
     r.lonHemisphere = f.letter(5);
     f.copyText(6, r.modeIndicator, sizeof r.modeIndicator);
     r.satellitesUsed = f.optWhole<short>(7);
@@ -379,9 +426,9 @@ RMC decodeRMC(const NmeaFieldList& f)
     f.copyText(0, r.talkerId, sizeof r.talkerId);
     r.utc = f.optTime(1);
     r.status = f.letter(2);
-    r.latitude = f.optReal(3);
+    r.latitude = f.optCoordinate(3, maxLatitudeDegrees, "NS");
     r.latHemisphere = f.optLetter(4);
-    r.longitude = f.optReal(5);
+    r.longitude = f.optCoordinate(5, maxLongitudeDegrees, "EW");
     r.lonHemisphere = f.optLetter(6);
     r.speed = f.optReal(7);
     if (r.speed.valid)

@@ -4,14 +4,13 @@
 #include "common/numberinput.h"
 #include "common/postedmessagebox.h"
 #include "common/streamfile.h"
+#include "common/typednumbervalidator.h"
 #include "displays/tcpserver.h"
 #include "core/controller.h"
 #include "core/parserproxy.h"
 
 #include <QFile>
 #include <QFileDialog>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 
 RawDataToolWidget::RawDataToolWidget(QWidget* parent)
     : QWidget(parent), ui(new Ui::RawDataToolWidget)
@@ -20,8 +19,8 @@ RawDataToolWidget::RawDataToolWidget(QWidget* parent)
     ui->btnStopWriting->hide();
     ui->radBtnPort->setChecked(true);
     on_radBtnPort_clicked();
-    ui->lineEditPortNumber->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
+    // A typed minus stays for Start to refuse: dropped, "-6210" would listen on 6210.
+    ui->lineEditPortNumber->setValidator(new TypedNumberValidator(QStringLiteral("[0-9]*"), this));
 }
 
 RawDataToolWidget::~RawDataToolWidget()

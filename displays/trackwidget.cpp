@@ -44,7 +44,10 @@ void TrackWidget::setModel(Model* in_model)
     connect(model, &Model::receiverRefCoordinatesChanged, this, &TrackWidget::receiverRefCoordinatesChanged,
             Qt::UniqueConnection);
     receiverRefCoordinatesModeChanged(model->receiverRefCoordinatesMode());
-    receiverRefCoordinatesChanged(model->receiverRefCoordinates());
+    // The mean of no fixes is the Model's starting zero, no place: the row
+    // stays empty until the first fix.
+    receiverRefCoordinatesChanged(model->windowPointCount() > 0 ? model->receiverRefCoordinates()
+                                                               : GeoCoordinate(false));
     ui->trackView->setMaxNumberPoints(model->maxNumberPoints());
 }
 
@@ -176,6 +179,8 @@ void TrackWidget::on_btnReset_clicked()
     restartStatistics();
     ui->trackView->clear();
     if (referenceMode == REF_COORDINATES_MEAN) {
+        // The restarted mean holds no fix: no reference, in any format, until the next.
+        reference = shownReference = GeoCoordinate(false);
         ui->editRefLat->clear();
         ui->editRefLon->clear();
         ui->editRefAlt->clear();

@@ -4,6 +4,7 @@
 #include "core/readerproxy.h"
 #include "support/modalboxanswerer.h"
 #include "support/ptypair.h"
+#include "support/typedminus.h"
 #include "support/waituntil.h"
 
 #include <QCheckBox>
@@ -40,6 +41,9 @@ private slots:
     void tcpPortIsChecked();
     void baudRateIsChecked_data();
     void baudRateIsChecked();
+    void typedMinusRefusedByName_data();
+    void typedMinusRefusedByName();
+    void everyFieldKeepsATypedMinus();
     void failedConnectionThenSuccess();
     void serialConnectionReportsAutoDetect();
     void autoDetectIsOffOverTcp();
@@ -173,6 +177,84 @@ void TestReceiverConnectionWidget::baudRateIsChecked()
                  qPrintable(boxes.texts().first()));
         QCOMPARE(connected.count(), 0);
     }
+}
+
+void TestReceiverConnectionWidget::typedMinusRefusedByName_data()
+{
+    QTest::addColumn<bool>("tcp");
+    QTest::addColumn<QString>("typed"); // "%1" stands for the listening port
+    QTest::addColumn<QString>("named"); // how the message begins
+    QTest::newRow("baud rate -1") << false << "-1" << "Baud rate:";
+    QTest::newRow("baud rate -115200") << false << "-115200" << "Baud rate:";
+    QTest::newRow("baud rate - alone") << false << "-" << "Baud rate:";
+    QTest::newRow("TCP port -1") << true << "-1" << "Port:";
+    QTest::newRow("TCP port minus the listening one") << true << "-%1" << "Port:";
+}
+
+// A minus typed key by key into the baud rate or the TCP port stays as typed
+// (the baud box completes nothing from it), and Connect refuses it with a
+// message that names the field: no link is made, nothing is opened.
+void TestReceiverConnectionWidget::typedMinusRefusedByName()
+{
+    QFETCH(bool, tcp);
+    QFETCH(QString, typed);
+    QFETCH(QString, named);
+
+    PtyPair pty;
+    QVERIFY(pty.isValid());
+    const int ptyRate = pty.slaveBaudRate();
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    typed.replace(QStringLiteral("%1"), QString::number(server.serverPort()));
+
+    Screen s;
+    s.form->setSerialPortNames({pty.slaveName()});
+    s.screen.show();
+    QVERIFY(QTest::qWaitForWindowActive(&s.screen));
+    QLineEdit* edit = nullptr;
+    if (tcp) {
+        auto* socket = s.screen.findChild<QRadioButton*>("rBtnSocket");
+        QTest::mouseClick(socket, Qt::LeftButton, Qt::NoModifier, QPoint(6, socket->height() / 2));
+        QVERIFY(socket->isChecked());
+        QTest::keyClicks(s.screen.findChild<QLineEdit*>("editHostAddress"), "127.0.0.1");
+        edit = s.screen.findChild<QLineEdit*>("editPort");
+    } else {
+        edit = s.screen.findChild<QComboBox*>("comBoxBaudRate")->lineEdit();
+    }
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), typed);
+
+    ModalBoxAnswerer boxes;
+    QSignalSpy connected(&s.screen, &ReceiverConnectionWidget::receiverConnected);
+    s.connectClick();
+    QVERIFY(boxes.waitForBoxes(1));
+    QCOMPARE(edit->text(), typed);
+    QCOMPARE(boxes.count(), 1);
+    QVERIFY2(boxes.texts().first().startsWith(named), qPrintable(boxes.texts().first()));
+    QCOMPARE(s.link()->getConnectionMode(), CONNECTION_NONE);
+    QCOMPARE(connected.count(), 0);
+    QCOMPARE(pty.slaveBaudRate(), ptyRate);
+    QVERIFY(!server.hasPendingConnections());
+}
+
+// Every field of the screen the user can type into keeps a typed "-1", in
+// both link modes, for Connect to refuse or to use as typed.
+void TestReceiverConnectionWidget::everyFieldKeepsATypedMinus()
+{
+    Screen s;
+    s.screen.show();
+    QVERIFY(QTest::qWaitForWindowActive(&s.screen));
+    QStringList dropped;
+    const QStringList serial = typeMinusIntoEveryField(&s.screen, dropped);
+    QVERIFY(serial.contains("comBoxBaudRate"));
+    s.form->setConnectionMode(CONNECTION_TCP_SOCKET);
+    const QStringList socket = typeMinusIntoEveryField(&s.screen, dropped);
+    QVERIFY(socket.contains("editPort"));
+    QVERIFY(socket.contains("editHostAddress"));
+    QCOMPARE(dropped, QStringList());
 }
 
 void TestReceiverConnectionWidget::failedConnectionThenSuccess()

@@ -477,6 +477,13 @@ void TestKvxBinaryParser::nmeaTextReadAsTheNmeaParserReadsIt_data()
     QTest::newRow("invalid UTF-8") << badUtf8;
     QTest::newRow("tagged GSV") << "\\s:rcv1,c:1577836800*5B\\"
             + nmeaSentence(QStringLiteral("GPGSV,1,1,01,05,45,120,42,7"));
+    // Coordinates no receiver sends read as not sent inside frames too.
+    QTest::newRow("GGA latitude abc")
+        << nmeaSentence(QStringLiteral("GPGGA,123519,abc,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,"));
+    QTest::newRow("GNS 61 minutes")
+        << nmeaSentence(QStringLiteral("GNGNS,122310.2,3761.425671,N,12258.856215,W,AA,14,0.9,1005.543,6.5,,,V"));
+    QTest::newRow("RMC hemisphere X")
+        << nmeaSentence(QStringLiteral("GPRMC,123519,A,4807.038,X,01131.000,E,010.0,084.4,230394,003.1,W,A"));
 }
 
 // The same line gives the same text and record inside frames as on the NMEA

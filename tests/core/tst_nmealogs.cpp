@@ -4,6 +4,7 @@
 #include "core/nmeaparser.h"
 #include "support/nmearecordtext.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <cmath>
@@ -77,13 +78,27 @@ GGA referenceGga(const NMEAParser& parser, const QString& line)
         const ushort c = at(i).isEmpty() ? 0 : at(i).at(0).unicode();
         return char(c < 256 ? c : 0);
     };
+    // A coordinate a receiver sends: digits, minutes below 60, within the
+    // range, one of the two hemisphere letters after it.
+    const auto coordinate = [&](int i, double maxDegrees, const QString& letters) {
+        static const QRegularExpression plain(QStringLiteral("^[0-9]+(\\.[0-9]+)?$"));
+        if (!present(i) || !plain.match(at(i)).hasMatch() || at(i + 1).size() != 1
+            || !letters.contains(at(i + 1)))
+            return NavDataValue<double>();
+        const double value = at(i).toDouble();
+        const double degrees = std::floor(value / 100.0);
+        const double minutes = value - degrees * 100.0;
+        if (minutes >= 60.0 || degrees + minutes / 60.0 > maxDegrees)
+            return NavDataValue<double>();
+        return NavDataValue<double>(value);
+    };
     GGA r;
     const QByteArray talker = f.at(0).toLatin1().left(2);
     std::copy(talker.begin(), talker.end(), r.talkerId);
     r.utcTime = real(1);
-    r.latitude = real(2);
+    r.latitude = coordinate(2, 90.0, QStringLiteral("NS"));
     r.latHemisphere = letter(3);
-    r.longitude = real(4);
+    r.longitude = coordinate(4, 180.0, QStringLiteral("EW"));
     r.lonHemisphere = letter(5);
     r.qualityIndicator = at(6).toShort();
     if (present(7))

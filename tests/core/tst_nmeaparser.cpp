@@ -83,6 +83,8 @@ private slots:
     void taggedAndPlainAgree();
     void numbersReadAsQtReadsThem_data();
     void numbersReadAsQtReadsThem();
+    void coordinatesNoReceiverSends_data();
+    void coordinatesNoReceiverSends();
     void everySplitGivesTheSameRecords();
     void bigChunkReplacesBuffer();
     void capDropsOldestBytes();
@@ -301,10 +303,10 @@ void TestNmeaParser::records_data()
     QTest::newRow("GGA age garbled")
         << nmeaSentence("GPGGA,1,2,N,3,E,4,5,6,7,M,8,M,1e300,")
         << "GGA GP t=1 lat=2 N lon=3 E q=4 sats=5 hdop=6 alt=7 sep=8 age=- station=-";
-    // Whole-number fields that hold no number were not sent; the others read 0.
+    // Whole-number and coordinate fields that hold no number were not sent; the others read 0.
     QTest::newRow("GGA no numbers")
         << nmeaSentence("GPGGA,12x519,abc,N,def,E,q,s,h,a,M,g,M,d,i")
-        << "GGA GP t=0 lat=0 N lon=0 E q=- sats=- hdop=0 alt=0 sep=0 age=- station=-";
+        << "GGA GP t=0 lat=- N lon=- E q=- sats=- hdop=0 alt=0 sep=0 age=- station=-";
     // Whole numbers no receiver sends in their field ("nan", beyond the field) were not sent.
     QTest::newRow("GGA quality, satellites, station nan")
         << nmeaSentence("GPGGA,1,2,N,3,E,nan,nan,6,7,M,8,M,nan,nan")
@@ -318,9 +320,10 @@ void TestNmeaParser::records_data()
     QTest::newRow("GGA quality 1.5, sign alone")
         << nmeaSentence("GPGGA,1,2,N,3,E,1.5,-,6,7,M,8,M,+,-")
         << "GGA GP t=1 lat=2 N lon=3 E q=- sats=- hdop=6 alt=7 sep=8 age=- station=-";
+    // Without its hemisphere letter the latitude is no place.
     QTest::newRow("GGA short")
         << nmeaSentence("GPGGA,123519,4807.038")
-        << "GGA GP t=123519 lat=4807.038 n lon=- n q=0 sats=- hdop=- alt=- sep=- age=- station=-";
+        << "GGA GP t=123519 lat=- n lon=- n q=0 sats=- hdop=- alt=- sep=- age=- station=-";
     QTest::newRow("GGA long talker")
         << nmeaSentence("PKVXGGA,123519,,,,,0,,,,,,,,")
         << "GGA PK t=123519 lat=- n lon=- n q=0 sats=- hdop=- alt=- sep=- age=- station=-";
@@ -361,7 +364,7 @@ void TestNmeaParser::records_data()
            "var=3.1 W mode=A";
     QTest::newRow("RMC empty hemisphere and mode")
         << nmeaSentence("GPRMC,123519,A,4807.038,,01131.000,,,,050324,,,")
-        << "RMC GP t=123519 status=A lat=4807.038 - lon=1131 - kmh=- "
+        << "RMC GP t=123519 status=A lat=- - lon=- - kmh=- "
            "course=- date=50324 var=- - mode=n";
     QTest::newRow("RMC older, no mode")
         << nmeaSentence("GPRMC,235949.00,V,0000.0000,N,00000.0000,E,,,161206,,")
@@ -627,6 +630,97 @@ void TestNmeaParser::numbersReadAsQtReadsThem()
         if (isInt)
             QCOMPARE(gga.diffStationId.value, asInt);
     }
+}
+
+void TestNmeaParser::coordinatesNoReceiverSends_data()
+{
+    QTest::addColumn<QString>("latitude"); // the field, its hemisphere field
+    QTest::addColumn<QString>("longitude");
+    QTest::addColumn<bool>("latitudeSent");
+    QTest::addColumn<bool>("longitudeSent");
+
+    const QString lat = QStringLiteral("5545.0000,N");
+    const QString lon = QStringLiteral("03737.2000,E");
+    const auto row = [&](const char* name, const QString& latitude, const QString& longitude, bool latSent,
+                         bool lonSent) { QTest::newRow(name) << latitude << longitude << latSent << lonSent; };
+    row("55 49 N", "5549.0000,N", lon, true, true);
+    row("equator", "0000.0000,N", lon, true, true);
+    row("89 59.9999 S", "8959.9999,S", lon, true, true);
+    row("pole", "9000.0000,N", lon, true, true);
+    row("5 49 N, three digits", "549.0000,N", lon, true, true);
+    row("59.9999 minutes", "5559.9999,N", lon, true, true);
+    row("no fraction", "5549,N", lon, true, true);
+    row("179 59.9999 W", lat, "17959.9999,W", true, true);
+    row("180 E", lat, "18000.0000,E", true, true);
+    row("abc", "abc,N", lon, false, true);
+    row("minus", "-5549.0000,N", lon, false, true);
+    row("plus", "+5549.0000,N", lon, false, true);
+    row("blank", " 5549.0000,N", lon, false, true);
+    row("exponent", "1e3,N", lon, false, true);
+    row("nan", "nan,N", lon, false, true);
+    row("inf", "inf,N", lon, false, true);
+    row("point without fraction", "5549.,N", lon, false, true);
+    row("fraction alone", ".5,N", lon, false, true);
+    row("two points", "5549.00.1,N", lon, false, true);
+    row("61 minutes", "5561.0000,N", lon, false, true);
+    row("60 minutes", "5560.0000,N", lon, false, true);
+    row("60 minutes at 89, no fix yet", "8960.000000,N", "00000.000000,E", false, true);
+    row("beyond 90", "9000.0001,N", lon, false, true);
+    row("91", "9100.0000,N", lon, false, true);
+    row("26 digits", "99999999999999999999999999,N", lon, false, true);
+    row("hemisphere X", "5549.0000,X", lon, false, true);
+    row("hemisphere n", "5549.0000,n", lon, false, true);
+    row("hemisphere E on a latitude", "5549.0000,E", lon, false, true);
+    row("hemisphere NS", "5549.0000,NS", lon, false, true);
+    row("hemisphere empty", "5549.0000,", lon, false, true);
+    row("75 minutes east", lat, "03775.0000,E", true, false);
+    row("beyond 180", lat, "18000.0001,W", true, false);
+    row("720 east, no fix yet", "36000.0000,N", "72000.0000,E", false, false);
+    row("longitude abc", lat, "abc,E", true, false);
+    row("hemisphere N on a longitude", lat, "03737.2000,N", true, false);
+    row("hemisphere X on a longitude", lat, "03737.2000,X", true, false);
+}
+
+// A latitude or longitude field that holds no coordinate reads as not sent,
+// in every sentence that carries a position; the hemisphere letters are kept
+// as they came.
+void TestNmeaParser::coordinatesNoReceiverSends()
+{
+    QFETCH(QString, latitude);
+    QFETCH(QString, longitude);
+    QFETCH(bool, latitudeSent);
+    QFETCH(bool, longitudeSent);
+
+    const QString place = latitude + QLatin1Char(',') + longitude;
+    const QString latText = latitude.section(QLatin1Char(','), 0, 0);
+    const QString lonText = longitude.section(QLatin1Char(','), 0, 0);
+    NMEAParser parser;
+    QSignalSpy gga(&parser, qOverload<GGA>(&NMEAParser::sentenceIsReceived));
+    QSignalSpy gns(&parser, qOverload<GNS>(&NMEAParser::sentenceIsReceived));
+    QSignalSpy rmc(&parser, qOverload<RMC>(&NMEAParser::sentenceIsReceived));
+    parser.parse(nmeaSentence(QStringLiteral("GPGGA,120000,%1,4,12,0.9,150.0,M,0.0,M,,").arg(place)));
+    parser.parse(nmeaSentence(QStringLiteral("GNGNS,120000,%1,AA,12,0.9,150.0,0.0,,,V").arg(place)));
+    parser.parse(nmeaSentence(QStringLiteral("GPRMC,120000,A,%1,0.0,0.0,010124,,,A").arg(place)));
+    QCOMPARE(gga.count() + gns.count() + rmc.count(), 3);
+
+    const auto check = [&](const char* type, const NavDataValue<double>& lat, const NavDataValue<double>& lon) {
+        QVERIFY2(lat.valid == latitudeSent, type);
+        QVERIFY2(lon.valid == longitudeSent, type);
+        if (lat.valid)
+            QCOMPARE(lat.value, latText.toDouble());
+        if (lon.valid)
+            QCOMPARE(lon.value, lonText.toDouble());
+    };
+    const GGA g = gga.at(0).at(0).value<GGA>();
+    check("GGA", g.latitude, g.longitude);
+    const GNS n = gns.at(0).at(0).value<GNS>();
+    check("GNS", n.latitude, n.longitude);
+    const RMC r = rmc.at(0).at(0).value<RMC>();
+    check("RMC", r.latitude, r.longitude);
+    // The letters themselves are read as before.
+    const QString latLetter = latitude.section(QLatin1Char(','), 1);
+    QCOMPARE(g.latHemisphere, latLetter.isEmpty() ? 'n' : latLetter.at(0).toLatin1());
+    QCOMPARE(r.latHemisphere.valid, !latLetter.isEmpty());
 }
 
 void TestNmeaParser::everySplitGivesTheSameRecords()

@@ -189,8 +189,6 @@ void TestSentenceHandler::ggaPositionInDegrees_data()
                                             << 48.1173 << lon << qQNaN();
     QTest::newRow("no altitude or separation, no height")
         << "GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,,M,,M,," << 48.1173 << lon << qQNaN();
-    QTest::newRow("unknown letters are north and east")
-        << "GPGGA,123519,4807.038,X,01131.000,,1,08,0.9,545.4,M,46.9,M,," << 48.1173 << lon << 592.3;
 }
 
 // Latitude and longitude reach the position in degrees with their signs; the height is ellipsoidal.
@@ -264,6 +262,13 @@ void TestSentenceHandler::nmeaRecords_data()
         QTest::newRow(qPrintable(QStringLiteral("GGA position %1: none").arg(fields)))
             << nmeaSentence(QStringLiteral("GPGGA,123519,%1,E,1,08,0.9,545.4,M,46.9,M,,").arg(fields))
             << split("setQuality(1)|setHDOP(0.9)|setUTC(12:35:19.00)|setCoordinate(none)");
+    // No receiver sends these coordinates: the fix has no place, whatever its other fields.
+    for (const char* fields : {"4807.038,X,01131.000,E", "4807.038,N,01131.000,", "abc,N,01131.000,E",
+                               "-4807.038,N,01131.000,E", "1e3,N,01131.000,E", "4861.000,N,01131.000,E",
+                               "4807.038,N,01175.000,E", "4807.038,N,01131.000,N"})
+        QTest::newRow(qPrintable(QStringLiteral("GGA position %1: none").arg(fields)))
+            << nmeaSentence(QStringLiteral("GPGGA,123519,%1,1,08,0.9,545.4,M,46.9,M,,").arg(fields))
+            << split("setQuality(1)|setHDOP(0.9)|setUTC(12:35:19.00)|setCoordinate(none)");
     QTest::newRow("GGA altitude nan: none")
         << nmea("GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,nan,M,46.9,M,,")
         << split("setQuality(1)|setHDOP(0.9)|setUTC(12:35:19.00)|setCoordinate(none)");
@@ -291,6 +296,12 @@ void TestSentenceHandler::nmeaRecords_data()
     QTest::newRow("GNS longitude 1e20 has no position")
         << nmea("GNGNS,122310.2,3722.425671,N,1e20,W,AA,14,0.9,1005.543,6.5,,,V")
         << split("setUTC(12:23:10.20)|setHDOP(0.9)|setQuality(1)|setCoordinate(none)");
+    QTest::newRow("GNS 61 minutes has no position")
+        << nmea("GNGNS,122310.2,3761.425671,N,12258.856215,W,AA,14,0.9,1005.543,6.5,,,V")
+        << split("setUTC(12:23:10.20)|setHDOP(0.9)|setQuality(1)|setCoordinate(none)");
+    QTest::newRow("GNS hemisphere X has no position")
+        << nmea("GNGNS,122310.2,3722.425671,N,12258.856215,X,AA,14,0.9,1005.543,6.5,,,V")
+        << split("setUTC(12:23:10.20)|setHDOP(0.9)|setQuality(1)|setCoordinate(none)");
     QTest::newRow("GNS with latitude only has no position")
         << nmea("GNGNS,122310.2,3722.425671,N,,,FR,14,0.9,1005.543,6.5,,,V")
         << split("setUTC(12:23:10.20)|setHDOP(0.9)|setQuality(4)|setCoordinate(none)");
@@ -313,6 +324,12 @@ void TestSentenceHandler::nmeaRecords_data()
         << nmea("GPRMC,123519,A,4807.038,N,,,022.4,084.4,230394,003.1,W,A")
         << split("setPositioningSystemMode(A)|setDate(230394)|setSpeed(41.4848)|setUTC(12:35:19.00)|"
                  "setCoordinateLatLon(none)");
+    for (const char* fields : {"4807.038,X,01131.000,E", "4807.038,N,01131.000,", "abc,N,01131.000,E",
+                               "-4807.038,N,01131.000,E", "4807.038,N,18131.000,E"})
+        QTest::newRow(qPrintable(QStringLiteral("RMC position %1: none").arg(fields)))
+            << nmeaSentence(QStringLiteral("GPRMC,123519,A,%1,022.4,084.4,230394,003.1,W,A").arg(fields))
+            << split("setPositioningSystemMode(A)|setDate(230394)|setSpeed(41.4848)|setUTC(12:35:19.00)|"
+                     "setCoordinateLatLon(none)");
     QTest::newRow("RMC of any talker, no time or date")
         << nmea("GQRMC,,A,4807.038,N,01131.000,E,022.4,084.4,,003.1,W,A")
         << split("setPositioningSystemMode(A)|setDate(-)|setSpeed(41.4848)|setUTC(-)|"

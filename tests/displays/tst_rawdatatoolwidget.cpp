@@ -251,8 +251,8 @@ void TestRawDataToolWidget::startsIdleOnThePort()
     QVERIFY(!child<QWidget>("widgetToFile")->isEnabled());
     QVERIFY(isIdle());
     QCOMPARE(clients(), QString("0"));
-    // Digits only.
-    QTest::keyClicks(child<QLineEdit>("lineEditPortNumber"), "4a-5 6");
+    // Digits only; a minus stays for Start to refuse (see portNumbers).
+    QTest::keyClicks(child<QLineEdit>("lineEditPortNumber"), "4a5b6");
     QCOMPARE(child<QLineEdit>("lineEditPortNumber")->text(), QString("456"));
     clickRadio("radBtnFile");
     QVERIFY(!child<QWidget>("widgetToPort")->isEnabled());
@@ -387,6 +387,10 @@ void TestRawDataToolWidget::portNumbers_data()
     QTest::newRow("65536") << "65536" << range;
     QTest::newRow("70000 (4464 as 16 bits)") << "70000" << range;
     QTest::newRow("99999999999") << "99999999999" << range;
+    // A typed minus is kept and refused, never dropped: "-6210" listened on 6210, "-1" on port 1.
+    QTest::newRow("-6210") << "-6210" << range;
+    QTest::newRow("-1") << "-1" << range;
+    QTest::newRow("- alone") << "-" << range;
 }
 
 void TestRawDataToolWidget::portNumbers()
@@ -394,9 +398,11 @@ void TestRawDataToolWidget::portNumbers()
     QFETCH(QString, text);
     QFETCH(QString, message);
     ModalBoxAnswerer boxes;
-    choosePort(text);
+    choosePort(text); // typed key by key
+    QCOMPARE(child<QLineEdit>("lineEditPortNumber")->text(), text);
     clickStart();
     QVERIFY(boxes.waitForBoxes(1));
+    QCOMPARE(child<QLineEdit>("lineEditPortNumber")->text(), text);
     QCOMPARE(boxes.titles(), QStringList {"Error"});
     QCOMPARE(boxes.texts(), QStringList {message});
     QCOMPARE(boxes.boxes().first().icon, QMessageBox::Critical);

@@ -49,6 +49,10 @@ private slots:
     void recordedLogWithGivenReference_data();
     void recordedLogWithGivenReference();
     void firstReferenceOnlyShown();
+    void referenceRowEmptyUntilTheFirstFix_data();
+    void referenceRowEmptyUntilTheFirstFix();
+    void rowsStayEmptyAfterClearingInEveryFormat_data();
+    void rowsStayEmptyAfterClearingInEveryFormat();
     void fieldsFollowAtTheirPace();
     void resetEmptiesTrackAndReferenceRow();
     void propertiesDialogsDoNotPileUp();
@@ -58,6 +62,10 @@ private slots:
 private:
     QString text(const char* name) const { return window->findChild<QLineEdit*>(name)->text(); }
     QString style(const char* name) const { return window->findChild<QLineEdit*>(name)->styleSheet(); }
+    QStringList rowTexts(const char* row) const;
+    // Picks each angle format in turn with the arrow keys, as a user does,
+    // and returns the texts of the row in each.
+    QList<QStringList> rowInEveryFormat(const char* row);
     TrackView* track() const { return window->findChild<TrackView*>("trackView"); }
     void useGivenReference(const GeoCoordinate& given);
 
@@ -212,8 +220,8 @@ void TestTrackWidget::qualityAndHeightThroughTheLink_data()
     QTest::newRow("no altitude after altitude 150 m") << QStringList{fix, noAltitude} << "FIX" << true << short(4)
                                                       << metres150 << false << metres150 << true;
     QTest::newRow("no altitude from the start")
-        << QStringList{noAltitude, noAltitude} << "FIX" << true << short(4) << QString() << false
-        << QStringLiteral("0.0000 m.") << false;
+        << QStringList{noAltitude, noAltitude} << "FIX" << true << short(4) << QString() << false << QString()
+        << false;
     QTest::newRow("altitude 150 m after none") << QStringList{noAltitude, fix} << "FIX" << true << short(4)
                                                << metres150 << true << metres150 << true;
 }
@@ -310,10 +318,123 @@ void TestTrackWidget::firstReferenceOnlyShown()
 {
     TrackWidget fresh;
     Model model;
-    fresh.setModel(&model); // takes the Model's mean as its first reference
-    QTRY_COMPARE(fresh.findChild<QLineEdit*>("editRefAlt")->text(), QString("0.0000 m."));
+    fresh.setModel(&model); // the Model's mean of no fixes is no reference
+    QVERIFY(updatesShown(&fresh));
+    QCOMPARE(fresh.findChild<QLineEdit*>("editRefAlt")->text(), QString());
     model.setReceiverCoordinates(GeoCoordinate(0.9, 0.6, 100.0));
     QTRY_COMPARE(fresh.findChild<QLineEdit*>("editRefAlt")->text(), QString("100.0000 m."));
+}
+
+QStringList TestTrackWidget::rowTexts(const char* row) const
+{
+    QStringList texts;
+    for (const char* column : {"Lat", "Lon", "Alt"})
+        texts << text(qPrintable(QStringLiteral("edit%1%2").arg(QLatin1String(row), QLatin1String(column))));
+    return texts;
+}
+
+QList<QStringList> TestTrackWidget::rowInEveryFormat(const char* row)
+{
+    auto* formats = window->findChild<QComboBox*>("cBoxTypeDergees");
+    formats->setFocus();
+    QList<QStringList> shown;
+    // From "Degrees_min_sec" up to "Degrees" and back down.
+    for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Down, Qt::Key_Down}) {
+        QTest::keyClick(formats, key);
+        if (!updatesShown(window.get()))
+            return {};
+        shown << rowTexts(row);
+    }
+    return formats->currentIndex() == 2 ? shown : QList<QStringList>();
+}
+
+void TestTrackWidget::referenceRowEmptyUntilTheFirstFix_data()
+{
+    QTest::addColumn<QStringList>("before"); // GGA sentences sent before the first fix
+    QTest::newRow("nothing") << QStringList();
+    QTest::newRow("no position") << QStringList{QStringLiteral("GPGGA,115959,,,,,0,00,,,M,,M,,")};
+    QTest::newRow("latitude abc, three seconds")
+        << QStringList{gga("abc", "115957"), gga("abc", "115958"), gga("abc", "115959")};
+    QTest::newRow("61 minutes") << QStringList{gga("5561.000", "115959")};
+}
+
+// Before the first fix there is no reference: the row is empty in every
+// format, never the Model's starting zero (0° N, 0° E, 0 m) in black.
+void TestTrackWidget::referenceRowEmptyUntilTheFirstFix()
+{
+    QFETCH(QStringList, before);
+    for (const QString& sentence : before)
+        QVERIFY(rig->sendSentence(sentence));
+    QVERIFY(updatesShown(window.get()));
+    const QStringList empty{QString(), QString(), QString()};
+    QCOMPARE(rowTexts("Ref"), empty);
+    const QList<QStringList> formats = rowInEveryFormat("Ref");
+    QCOMPARE(formats.size(), 4);
+    for (const QStringList& texts : formats)
+        QCOMPARE(texts, empty);
+    QCOMPARE(rowTexts("Rcv"), empty);
+    QCOMPARE(track()->pointList().size(), 0);
+
+    QVERIFY(rig->sendSentence(gga("5545.000")));
+    QVERIFY(updatesShown(window.get()));
+    QCOMPARE(rowTexts("Ref"),
+             (QStringList{QString::fromUtf8("55° 45' 0.000000\" N"), QString::fromUtf8("37° 37' 12.000000\" E"),
+                          QStringLiteral("150.0000 m.")}));
+    for (const char* name : {"editRefLat", "editRefLon", "editRefAlt"})
+        QVERIFY2(style(name) == QStringLiteral("color: black"), name);
+}
+
+void TestTrackWidget::rowsStayEmptyAfterClearingInEveryFormat_data()
+{
+    QTest::addColumn<bool>("reset");        // "Reset" instead of "Clear windows"
+    QTest::addColumn<bool>("given");        // a given reference instead of the mean
+    QTest::addColumn<bool>("referenceKept"); // the row keeps the reference
+    QTest::addColumn<bool>("receiverKept");
+    QTest::newRow("Clear windows, mean") << false << false << false << false;
+    QTest::newRow("Reset, mean") << true << false << false << true;
+    // A given reference stays the reference.
+    QTest::newRow("Clear windows, given") << false << true << true << false;
+}
+
+// "Clear windows" empties both rows and "Reset" the mean's reference row; a
+// change of format afterwards shows nothing that was cleared (no old fix, no
+// zero mean) until the next fix, in any format.
+void TestTrackWidget::rowsStayEmptyAfterClearingInEveryFormat()
+{
+    QFETCH(bool, reset);
+    QFETCH(bool, given);
+    QFETCH(bool, referenceKept);
+    QFETCH(bool, receiverKept);
+
+    if (given)
+        useGivenReference(GeoCoordinate(55.75 * M_PI / 180, 37.62 * M_PI / 180, 150.0));
+    QVERIFY(rig->sendSentence(gga("5545.000")));
+    QVERIFY(rig->sendSentence(gga("5545.010", "120001")));
+    QVERIFY(updatesShown(window.get()));
+    const QList<QStringList> referenceBefore = rowInEveryFormat("Ref");
+    const QList<QStringList> receiverBefore = rowInEveryFormat("Rcv");
+    QCOMPARE(referenceBefore.size(), 4);
+    QVERIFY(!referenceBefore.first().first().isEmpty());
+    QVERIFY(!receiverBefore.first().first().isEmpty());
+
+    if (reset)
+        QTest::mouseClick(window->findChild<QPushButton*>("btnReset"), Qt::LeftButton);
+    else
+        window->clearWindow(); // as the monitoring window's "Clear windows" calls it
+    QVERIFY(updatesShown(window.get()));
+    QList<QStringList> emptyRows;
+    for (int i = 0; i < 4; ++i)
+        emptyRows << QStringList{QString(), QString(), QString()};
+    QCOMPARE(rowInEveryFormat("Ref"), referenceKept ? referenceBefore : emptyRows);
+    QCOMPARE(rowInEveryFormat("Rcv"), receiverKept ? receiverBefore : emptyRows);
+
+    QVERIFY(rig->sendSentence(gga("5545.020", "120002")));
+    QVERIFY(updatesShown(window.get()));
+    const QString newFix = QString::fromUtf8("55° 45' 1.200000\" N");
+    QCOMPARE(text("editRcvLat"), newFix);
+    QCOMPARE(text("editRefLat"), given ? referenceBefore.last().first() : newFix);
+    for (const char* name : {"editRefLat", "editRcvLat"})
+        QVERIFY2(style(name) == QStringLiteral("color: black"), name);
 }
 
 // The mean reference moves with every record; its fields take the newest at
@@ -334,6 +455,7 @@ void TestTrackWidget::resetEmptiesTrackAndReferenceRow()
 {
     QVERIFY(rig->sendSentence(gga("5545.000")));
     QVERIFY(!track()->pointList().isEmpty());
+    QVERIFY(updatesShown(window.get()));
     QVERIFY(!text("editRefLat").isEmpty());
     QTest::mouseClick(window->findChild<QPushButton*>("btnReset"), Qt::LeftButton);
     QVERIFY(track()->pointList().isEmpty());

@@ -88,20 +88,6 @@ QStringList expectedCommands(const QByteArray& image, C::FrmLoadFile target, boo
 const QList<QByteArray> kOutcomes = {"installationFinished", "installationFailed", "errorWrite",
                                      "errorErase", "errorValidateFirmware", "fileError"};
 
-Answer refusal()
-{
-    Answer answer;
-    answer.status = BMT_ERROR;
-    return answer;
-}
-
-Answer silence()
-{
-    Answer answer;
-    answer.silent = true;
-    return answer;
-}
-
 Answer withStatus(int status, const QByteArray& payload = QByteArray())
 {
     Answer answer;
@@ -295,7 +281,7 @@ void TestFirmwareInstaller::failureStopsWithItsSignal_data()
     const Operation none;
     QTest::newRow("sector erase refused")
         << 0 << 200000 << false
-        << Arrange([](FirmwareFlash& f, FakeReceiver&) { f.setAnswer(129, 2, refusal()); })
+        << Arrange([](FirmwareFlash& f, FakeReceiver&) { f.setAnswer(129, 2, Answer::refusal()); })
         << none << QByteArray("errorErase") << 2 << -1;
     QTest::newRow("sector erase answered with data")
         << 0 << 5000 << false
@@ -303,19 +289,19 @@ void TestFirmwareInstaller::failureStopsWithItsSignal_data()
         << none << QByteArray("errorErase") << 0 << -1;
     QTest::newRow("user area erase refused")
         << 1 << 5000 << false
-        << Arrange([](FirmwareFlash& f, FakeReceiver&) { f.setAnswer(132, 0, refusal()); })
+        << Arrange([](FirmwareFlash& f, FakeReceiver&) { f.setAnswer(132, 0, Answer::refusal()); })
         << none << QByteArray("errorErase") << 0 << -1;
     QTest::newRow("native page write refused")
         << 0 << 5000 << false
-        << Arrange([](FirmwareFlash& f, FakeReceiver&) { f.setAnswer(130, 3, refusal()); })
+        << Arrange([](FirmwareFlash& f, FakeReceiver&) { f.setAnswer(130, 3, Answer::refusal()); })
         << none << QByteArray("errorWrite") << 3 << -1;
     QTest::newRow("user page write refused")
         << 1 << 5000 << false
-        << Arrange([](FirmwareFlash& f, FakeReceiver&) { f.setAnswer(133, 4, refusal()); })
+        << Arrange([](FirmwareFlash& f, FakeReceiver&) { f.setAnswer(133, 4, Answer::refusal()); })
         << none << QByteArray("errorWrite") << 4 << -1;
     QTest::newRow("page write unanswered")
         << 0 << 5000 << false
-        << Arrange([](FirmwareFlash& f, FakeReceiver&) { f.setAnswer(130, 1, silence()); })
+        << Arrange([](FirmwareFlash& f, FakeReceiver&) { f.setAnswer(130, 1, Answer::silence()); })
         << none << QByteArray("errorWrite") << 1 << -1;
     QTest::newRow("read-back differs")
         << 0 << 5000 << false
@@ -329,7 +315,7 @@ void TestFirmwareInstaller::failureStopsWithItsSignal_data()
         << none << QByteArray("errorValidateFirmware") << -1 << -1;
     QTest::newRow("page read refused")
         << 0 << 5000 << false
-        << Arrange([](FirmwareFlash& f, FakeReceiver&) { f.setAnswer(2, 1, refusal()); })
+        << Arrange([](FirmwareFlash& f, FakeReceiver&) { f.setAnswer(2, 1, Answer::refusal()); })
         << none << QByteArray("installationFailed") << -1 << -1;
     QTest::newRow("page read acknowledged without its page")
         << 1 << 5000 << false
@@ -345,7 +331,7 @@ void TestFirmwareInstaller::failureStopsWithItsSignal_data()
         << QByteArray("installationFailed") << -1 << 0;
     QTest::newRow("new begin refused")
         << 0 << 5000 << false
-        << Arrange([](FirmwareFlash& f, FakeReceiver&) { f.setAnswer(136, 1, refusal()); })
+        << Arrange([](FirmwareFlash& f, FakeReceiver&) { f.setAnswer(136, 1, Answer::refusal()); })
         << none << QByteArray("installationFailed") << -1 << -1;
     QTest::newRow("old begin answered with an unknown status")
         << 0 << 5000 << true
@@ -353,12 +339,12 @@ void TestFirmwareInstaller::failureStopsWithItsSignal_data()
         << none << QByteArray("installationFailed") << -1 << -1;
     QTest::newRow("selection refused")
         << 1 << 5000 << false
-        << Arrange([](FirmwareFlash& f, FakeReceiver&) { f.setAnswer(134, 1, refusal()); })
+        << Arrange([](FirmwareFlash& f, FakeReceiver&) { f.setAnswer(134, 1, Answer::refusal()); })
         << none << QByteArray("installationFailed") << -1 << -1;
     // The end follows the selection, so the image has been chosen by then.
     QTest::newRow("end refused")
         << 1 << 5000 << false
-        << Arrange([](FirmwareFlash& f, FakeReceiver&) { f.setAnswer(136, 0, refusal()); })
+        << Arrange([](FirmwareFlash& f, FakeReceiver&) { f.setAnswer(136, 0, Answer::refusal()); })
         << none << QByteArray("installationFailed") << -1 << 1;
 }
 
@@ -495,7 +481,7 @@ void TestFirmwareInstaller::ignoresFailuresOfOthersCommands_data()
            })
         << Operation([](C& c) { c.requestFirmwareType(); });
     QTest::newRow("page read refused")
-        << Arrange([](FirmwareFlash& f, FakeReceiver&) { f.setAnswer(5, 40, refusal()); })
+        << Arrange([](FirmwareFlash& f, FakeReceiver&) { f.setAnswer(5, 40, Answer::refusal()); })
         << Operation([](C& c) { c.requestUserFirmwarePage(40); });
     QTest::newRow("configuration command refused")
         << Arrange() << Operation([](C& c) { c.requestUart1BaudRate(); });
@@ -725,7 +711,7 @@ void TestFirmwareInstaller::lateSaveAcknowledgementIsNoBeginsOutcome()
     receiver.setBehaviour(MSG_CONFIGURATION, 66, FakeReceiver::Behaviour::Late,
                           kSaveTimeoutMs + 5000, 1);
     if (!beginAnswered)
-        flash->setAnswer(136, 1, silence());
+        flash->setAnswer(136, 1, Answer::silence());
     const QByteArray before(8192, '\x5A');
     flash->setContent(FirmwareFlash::Native, before);
     QSignalSpy errors(rig->engine, &C::requestError);
@@ -776,9 +762,9 @@ void TestFirmwareInstaller::beginAfterAHeldReplyTakesItsOwnOutcome()
     // after the installation was started. The receiver answers in order.
     rig->receiver->setBehaviour(MSG_CONFIGURATION, 163, FakeReceiver::Behaviour::Late, 2500, 1);
     if (beginAnswer == BMT_ERROR)
-        flash->setAnswer(136, 1, refusal());
+        flash->setAnswer(136, 1, Answer::refusal());
     else if (beginAnswer < 0)
-        flash->setAnswer(136, 1, silence());
+        flash->setAnswer(136, 1, Answer::silence());
     const QByteArray before(8192, '\x5A');
     flash->setContent(FirmwareFlash::Native, before);
     QSignalSpy errors(rig->engine, &C::requestError);

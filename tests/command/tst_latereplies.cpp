@@ -290,18 +290,13 @@ void TestLateReplies::valueThatChangesByItselfIsDeliveredAfterATimeOut()
                         .replace(0, 4, le32(0x7AB1E000u + quint32(sent.size())));
         return data(sent.last());
     };
-    const auto refusal = [] {
-        Answer answer;
-        answer.status = BMT_ERROR;
-        return answer;
-    };
     QSignalSpy errors(rig->engine, &C::requestError);
     if (polled >= 0) {
         receiver.setHandler(MSG_RF_REGISTERS, 0, [&](const Frame& frame) {
             const int address = addressOf(frame);
             if (address == polled)
                 return next();
-            return refused ? refusal() : data(le32(registerValue(address)));
+            return refused ? Answer::refusal() : data(le32(registerValue(address)));
         });
         receiver.setBehaviour(MSG_RF_REGISTERS, 0, lateMs ? Behaviour::Late : Behaviour::Silent,
                               lateMs, 1);
@@ -405,9 +400,7 @@ void TestLateReplies::syncReadReplyThatCameWhileTheProgramWasBusyIsTaken()
     ThreadedLoopback rig;
     rig.receiver.run([&](FakeReceiver& r) {
         r.setValue(MSG_CONFIGURATION, 42, QByteArray(1, char(30)));
-        Answer silence;
-        silence.silent = true;
-        r.setHandler(MSG_CONFIGURATION, 41, [silence](const Frame&) { return silence; });
+        r.setHandler(MSG_CONFIGURATION, 41, [](const Frame&) { return Answer::silence(); });
         r.setHandler(MSG_CONFIGURATION, 64, [&](const Frame&) {
             QMetaObject::invokeMethod(&programThread, [&busy] {
                 busy.release();
@@ -924,11 +917,7 @@ void TestLateReplies::lateSyncReadOrPageGivesNoWrongOutcome()
     FirmwareFlash flash(&receiver);
     const QByteArray flashed = firmwareimage::makeImage(8192, false, 7);
     flash.setContent(FirmwareFlash::Native, flashed);
-    flash.setAnswer(136, 1, [] {
-        Answer refusal;
-        refusal.status = BMT_ERROR;
-        return refusal;
-    }());
+    flash.setAnswer(136, 1, Answer::refusal());
     answerRegisters(receiver);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());

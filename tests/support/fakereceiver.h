@@ -62,6 +62,9 @@ public:
         bool silent = false;
         int status = BMT_COMPLETED;
         QByteArray payload;
+
+        static Answer refusal() { return {false, BMT_ERROR, {}}; }
+        static Answer silence() { return {true, BMT_COMPLETED, {}}; }
     };
     using Handler = std::function<Answer(const Frame& command)>;
 

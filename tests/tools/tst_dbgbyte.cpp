@@ -230,11 +230,8 @@ void TestDbgByte::failedMaskReadClearsTheBoxes()
 void TestDbgByte::failedWriteIsReadAgain()
 {
     // Refused and not stored.
-    rig->receiver.setHandler(MSG_DEBUG, 129, [](const FakeReceiver::Frame&) {
-        FakeReceiver::Answer answer;
-        answer.status = BMT_ERROR;
-        return answer;
-    });
+    rig->receiver.setHandler(MSG_DEBUG, 129,
+                             [](const FakeReceiver::Frame&) { return FakeReceiver::Answer::refusal(); });
     open();
     auto* edit = child<QLineEdit>("editData1");
     edit->selectAll();

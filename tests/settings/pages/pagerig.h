@@ -43,11 +43,8 @@ public:
     // rejects it keeps what it had.
     void refuseSet(MsgType type, quint8 subId)
     {
-        receiver.setHandler(type, subId, [](const FakeReceiver::Frame&) {
-            FakeReceiver::Answer answer;
-            answer.status = BMT_ERROR;
-            return answer;
-        });
+        receiver.setHandler(type, subId,
+                            [](const FakeReceiver::Frame&) { return FakeReceiver::Answer::refusal(); });
     }
 
     BinaryConfigurator* engine() const { return controller->getBinaryConfigurator(); }

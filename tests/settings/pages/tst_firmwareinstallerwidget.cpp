@@ -46,20 +46,6 @@ QByteArray makeImage(int size, quint32 seed = 1)
     return image;
 }
 
-Answer refusal()
-{
-    Answer answer;
-    answer.status = BMT_ERROR;
-    return answer;
-}
-
-Answer silence()
-{
-    Answer answer;
-    answer.silent = true;
-    return answer;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Arrange)
@@ -223,16 +209,16 @@ void TestFirmwareInstallerWidget::failureGivesOneBoxAndUnlocks_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
     QTest::newRow("erase of sector 1 refused")
-        << true << Arrange([](FirmwareFlash& f, FakeReceiver&) { f.setAnswer(129, 1, refusal()); })
+        << true << Arrange([](FirmwareFlash& f, FakeReceiver&) { f.setAnswer(129, 1, Answer::refusal()); })
         << "Error erasing sector" << "An error occurred while erasing the sector #1.";
     QTest::newRow("write of page 3 refused")
-        << false << Arrange([](FirmwareFlash& f, FakeReceiver&) { f.setAnswer(133, 3, refusal()); })
+        << false << Arrange([](FirmwareFlash& f, FakeReceiver&) { f.setAnswer(133, 3, Answer::refusal()); })
         << "Error writing sector" << "An error occurred while writing the sector #3.";
     QTest::newRow("corrupted read-back")
         << false << Arrange([](FirmwareFlash& f, FakeReceiver&) { f.corruptReadBack(2); })
         << "Error validating firmware" << "An error occurred while validating installed firmware.";
     QTest::newRow("image selection refused")
-        << false << Arrange([](FirmwareFlash& f, FakeReceiver&) { f.setAnswer(134, 1, refusal()); })
+        << false << Arrange([](FirmwareFlash& f, FakeReceiver&) { f.setAnswer(134, 1, Answer::refusal()); })
         << "Installation fail" << "An error occurred while installing firmware.";
 }
 
@@ -297,7 +283,7 @@ void TestFirmwareInstallerWidget::cancelAfterErasingAsksAndStops()
 
 void TestFirmwareInstallerWidget::busyPageLocksItsControls()
 {
-    flash->setAnswer(133, 1, silence());
+    flash->setAnswer(133, 1, Answer::silence());
     child<QLineEdit>("editFilename")->setText(writeFile(image));
     ModalBoxAnswerer boxes(QMessageBox::Ok);
     QTest::mouseClick(child<QPushButton>("btnWrite"), Qt::LeftButton);

@@ -16,8 +16,12 @@ void postMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& titl
         [guard, hadParent, icon, title, text] {
             if (hadParent && !guard)
                 return;
-            QMessageBox box(icon, title, text, QMessageBox::Ok, guard.data());
-            box.exec();
+            // On the heap: a parent deleted while the box is open deletes the
+            // box with it, which a box on the stack would not survive.
+            const QPointer<QMessageBox> box =
+                new QMessageBox(icon, title, text, QMessageBox::Ok, guard.data());
+            box->exec();
+            delete box.data();
         },
         Qt::QueuedConnection);
 }

@@ -1,6 +1,9 @@
 #include "common/postedmessagebox.h"
 #include "support/modalboxanswerer.h"
+#include "support/waituntil.h"
 
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QtTest>
 
@@ -13,6 +16,7 @@ private slots:
     void opensOnTheNextTurn();
     void answersInOrder();
     void droppedWhenTheParentIsGone();
+    void parentDeletedWhileTheBoxIsOpen();
 };
 
 void TestPostedMessageBox::opensOnTheNextTurn()
@@ -51,6 +55,27 @@ void TestPostedMessageBox::droppedWhenTheParentIsGone()
     postMessageBox(parent, QMessageBox::Warning, "Title", "never shown");
     delete parent;
     QVERIFY(!boxes.waitForBoxes(1, 200));
+}
+
+// A window released while its box is open (a page replaced, a window closed
+// on a link error) takes the box with it, and nothing is freed twice.
+void TestPostedMessageBox::parentDeletedWhileTheBoxIsOpen()
+{
+    ModalBoxAnswerer boxes;
+    boxes.setPaused(true);
+    QPointer<QWidget> parent = new QWidget;
+    parent->show();
+    postMessageBox(parent, QMessageBox::Warning, "Title", "its window goes");
+    QTimer release;
+    connect(&release, &QTimer::timeout, [&] {
+        if (ModalBoxAnswerer::openBox() && parent) {
+            parent->deleteLater(); // from inside the box's own event loop
+            release.stop();
+        }
+    });
+    release.start(10);
+    QVERIFY(waitUntil([&] { return parent.isNull(); }));
+    QVERIFY(waitUntil([] { return !ModalBoxAnswerer::openBox(); }));
 }
 
 QTEST_MAIN(TestPostedMessageBox)

@@ -60,7 +60,8 @@ SettingsContainerWidget::SettingsContainerWidget(QWidget* parent, Qt::WindowFlag
             button->setStyleSheet(style);
     }
 
-    form->radBtnInterface->setChecked(true);
+    shownButton = form->radBtnInterface;
+    shownButton->setChecked(true);
 }
 
 SettingsContainerWidget::~SettingsContainerWidget()
@@ -78,91 +79,101 @@ void SettingsContainerWidget::setModel(Model* in_model)
 void SettingsContainerWidget::setController(Controller* in_controller)
 {
     controller = in_controller;
-    setPage(new InterfaceWidget(this));
+    showPage(form->radBtnInterface, new InterfaceWidget(this));
 }
 
 void SettingsContainerWidget::on_radBtnInterface_clicked()
 {
-    switchTo(makePage<InterfaceWidget>);
+    switchTo(form->radBtnInterface, makePage<InterfaceWidget>);
 }
 
 void SettingsContainerWidget::on_radBtnDataSet_clicked()
 {
-    switchTo(makePage<DataSetWidget>);
+    switchTo(form->radBtnDataSet, makePage<DataSetWidget>);
 }
 
 void SettingsContainerWidget::on_radBtnSolutionParameters_clicked()
 {
-    switchTo(makePage<SolutionParametersWidget>);
+    switchTo(form->radBtnSolutionParameters, makePage<SolutionParametersWidget>);
 }
 
 void SettingsContainerWidget::on_radBtnPPS_clicked()
 {
-    switchTo(makePage<PPSWidget>);
+    switchTo(form->radBtnPPS, makePage<PPSWidget>);
 }
 
 void SettingsContainerWidget::on_radBtnCalendarSettings_clicked()
 {
-    switchTo(makePage<CalendarSettingsWidget>);
+    switchTo(form->radBtnCalendarSettings, makePage<CalendarSettingsWidget>);
 }
 
 void SettingsContainerWidget::on_radBtnRawData_clicked()
 {
-    switchTo(makePage<RawDataWidget>);
+    switchTo(form->radBtnRawData, makePage<RawDataWidget>);
 }
 
 void SettingsContainerWidget::on_radBtnCommandBuilder_clicked()
 {
-    switchTo(makePage<CommandBuilderWidget>);
+    switchTo(form->radBtnCommandBuilder, makePage<CommandBuilderWidget>);
 }
 
 void SettingsContainerWidget::on_radBtnNavigationSystems_clicked()
 {
-    switchTo(makePage<NavigationSystemsWidget>);
+    switchTo(form->radBtnNavigationSystems, makePage<NavigationSystemsWidget>);
 }
 
 void SettingsContainerWidget::on_radBtnPPPControls_clicked()
 {
-    switchTo(makePage<PPPControlsWidget>);
+    switchTo(form->radBtnPPPControls, makePage<PPPControlsWidget>);
 }
 
 void SettingsContainerWidget::on_radBtnAtmosphericCorr_clicked()
 {
-    switchTo(makePage<AtmosphericCorrectionsWidget>);
+    switchTo(form->radBtnAtmosphericCorr, makePage<AtmosphericCorrectionsWidget>);
 }
 
 void SettingsContainerWidget::on_radBtnRawDataPersonal_clicked()
 {
-    switchTo(makePage<RawDataPersonalWidget>);
+    switchTo(form->radBtnRawDataPersonal, makePage<RawDataPersonalWidget>);
 }
 
 void SettingsContainerWidget::on_radBtnFirmwareContainer_clicked()
 {
-    switchTo(makePage<FirmwareInstallerWidget>);
+    switchTo(form->radBtnFirmwareContainer, makePage<FirmwareInstallerWidget>);
 }
 
 void SettingsContainerWidget::on_radBtnSaveSettings_clicked()
 {
-    switchTo(makePage<SaveSettingsWidget>);
+    switchTo(form->radBtnSaveSettings, makePage<SaveSettingsWidget>);
 }
 
 void SettingsContainerWidget::on_radBtnConstellationControl_1_clicked()
 {
-    switchTo(makePage<ConstellationControlWidget1>);
+    switchTo(form->radBtnConstellationControl_1, makePage<ConstellationControlWidget1>);
 }
 
 void SettingsContainerWidget::on_radBtnConstellationControl_2_clicked()
 {
-    switchTo(makePage<ConstellationControlWidget2>);
+    switchTo(form->radBtnConstellationControl_2, makePage<ConstellationControlWidget2>);
 }
 
-void SettingsContainerWidget::switchTo(const PageFactory& factory)
+void SettingsContainerWidget::switchTo(QRadioButton* button, const PageFactory& factory)
 {
     if (!currentPageCanLeave()) {
         pendingPage = factory;
+        pendingButton = button;
+        // The click checked the button of a page that is not shown.
+        shownButton->setChecked(true);
         return;
     }
-    setPage(factory(this));
+    showPage(button, factory(this));
+}
+
+void SettingsContainerWidget::showPage(QRadioButton* button, QWidget* newPage)
+{
+    shownButton = button;
+    shownButton->setChecked(true);
+    setPage(newPage);
 }
 
 bool SettingsContainerWidget::currentPageCanLeave() const
@@ -184,7 +195,7 @@ void SettingsContainerWidget::pageReadyToLeave()
     if (pendingPage) {
         const PageFactory factory = std::move(pendingPage);
         pendingPage = nullptr;
-        setPage(factory(this));
+        showPage(pendingButton, factory(this));
     }
 }
 

@@ -57,7 +57,8 @@ private:
     using PageFactory = std::function<QWidget*(QWidget* parent)>;
 
     // A page that is still saving is replaced only when it is done.
-    void switchTo(const PageFactory& factory);
+    void switchTo(QRadioButton* button, const PageFactory& factory);
+    void showPage(QRadioButton* button, QWidget* newPage);
     void setPage(QWidget* newPage);
     void removePage();
     void refreshPage(QWidget* page);
@@ -72,5 +73,8 @@ private:
     QPointer<Controller> controller;
     QPointer<QWidget> page;
     PageFactory pendingPage;
+    QRadioButton* pendingButton = nullptr;
+    // The list marks the page shown, never one that refused to be opened.
+    QRadioButton* shownButton = nullptr;
     bool closePending = false;
 };

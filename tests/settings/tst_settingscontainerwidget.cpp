@@ -35,6 +35,7 @@ private slots:
     void promptReceiverCostsNothing_data();
     void promptReceiverCostsNothing();
     void closeDuringSaveSequenceWaitsForTheLastStep();
+    void switchDuringSaveSequenceMarksTheShownPage();
     void withoutControllerNothingIsSent();
     void russianTexts();
 
@@ -268,6 +269,33 @@ void TestSettingsContainerWidget::closeDuringSaveSequenceWaitsForTheLastStep()
     QVERIFY(waitUntil([&] { return window.isNull(); }));
     QCOMPARE(rig->keysOfType(3).mid(0, 3), (QList<Key>{{3, 135}, {3, 142}, {3, 143}}));
     QCOMPARE(rig->countOf(3, 64), 0); // the PPS page never came: the window closed
+}
+
+// A page that is saving holds a switch back: meanwhile the list marks the
+// page shown, and the clicked page's button once that page comes.
+void TestSettingsContainerWidget::switchDuringSaveSequenceMarksTheShownPage()
+{
+    rig->receiver.setValue(MSG_CONFIGURATION, 6, bytes({1}));
+    for (int sub : {7, 14, 15})
+        rig->receiver.setValue(MSG_CONFIGURATION, sub, bytes({1}));
+    openWindow();
+    auto* page = qobject_cast<InterfaceWidget*>(window->currentPage());
+    QVERIFY(rig->waitForFrame(3, 18));
+    QVERIFY(rig->barrier());
+    for (const char* name : {"comBoxKvxbChannel", "comBoxNavChannel", "comBoxRtcmChannel"})
+        page->findChild<QComboBox*>(QLatin1String(name))->setCurrentIndex(1); // UART2
+    for (int sub : {135, 142, 143})
+        rig->receiver.setBehaviour(MSG_CONFIGURATION, sub, FakeReceiver::Behaviour::Late, 100);
+    QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("btnSave")), Qt::LeftButton);
+    QTest::mouseClick(button("radBtnPPS"), Qt::LeftButton);
+    QCOMPARE(window->currentPage(), page);
+    QVERIFY(button("radBtnInterface")->isChecked());
+    QVERIFY(!button("radBtnPPS")->isChecked());
+
+    QVERIFY(waitUntil([&] { return qobject_cast<PPSWidget*>(window->currentPage()); }));
+    QVERIFY(button("radBtnPPS")->isChecked());
+    QVERIFY(!button("radBtnInterface")->isChecked());
+    QVERIFY(rig->waitForFrame(3, 64));
 }
 
 void TestSettingsContainerWidget::withoutControllerNothingIsSent()

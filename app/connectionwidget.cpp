@@ -101,7 +101,8 @@ QString ConnectionWidget::settingsError() const
         break;
     case CONNECTION_SERIAL_PORT:
         if (!parseInteger(ui->comBoxBaudRate->currentText(), 1, std::numeric_limits<int>::max()))
-            return tr("Baud rate: enter a positive number.");
+            return tr("Baud rate: enter a number from 1 to %1.")
+                .arg(std::numeric_limits<int>::max());
         break;
     case CONNECTION_NONE:
         break;

@@ -705,7 +705,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Baud rate: enter a positive number.</source>
+        <source>Baud rate: enter a number from 1 to %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -707,8 +707,8 @@
         <translation>Порт: введите число от 1 до 65535.</translation>
     </message>
     <message>
-        <source>Baud rate: enter a positive number.</source>
-        <translation>Скорость: введите положительное число.</translation>
+        <source>Baud rate: enter a number from 1 to %1.</source>
+        <translation>Скорость: введите число от 1 до %1.</translation>
     </message>
 </context>
 <context>

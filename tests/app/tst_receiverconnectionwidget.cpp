@@ -152,6 +152,8 @@ void TestReceiverConnectionWidget::baudRateIsChecked_data()
     QTest::newRow("empty") << "" << false;
     QTest::newRow("0") << "0" << false;
     QTest::newRow("99999999999") << "99999999999" << false;
+    QTest::newRow("4294967297") << "4294967297" << false; // 1 when cut to 32 bits
+    QTest::newRow("2147483648") << "2147483648" << false;
 }
 
 void TestReceiverConnectionWidget::baudRateIsChecked()
@@ -173,8 +175,9 @@ void TestReceiverConnectionWidget::baudRateIsChecked()
     } else {
         QCOMPARE(s.link()->getConnectionMode(), CONNECTION_NONE);
         QCOMPARE(boxes.count(), 1);
-        QVERIFY2(boxes.texts().first().startsWith("Baud rate:"),
-                 qPrintable(boxes.texts().first()));
+        // Positive or not, the number is refused with the range it must lie in.
+        QCOMPARE(boxes.texts().first(),
+                 QStringLiteral("Baud rate: enter a number from 1 to 2147483647."));
         QCOMPARE(connected.count(), 0);
     }
 }

@@ -85,7 +85,10 @@ private slots:
     void syncReadTimeOutFailsTheHeadUnsent();
     void syncReadsAnsweredLateLeaveNothingCounted();
     void lateReplyThatFreesALengthSendsTheSyncReadAtOnce();
+    void replyThatFreesNoLengthKeepsTheWaitingTimeOut();
+    void syncLengthReplyOfEitherPageSettlesTheOlder();
     void reopenedLinkOwesNothing();
+    void commandInFlightWhenTheLinkReopensTimesOutOwingNothing();
     void frameToClosedLinkIsOwedNothing();
     void nmeaModeFramesAreFollowedByASyncRead();
     void timeoutReadsWhatTheLinkHolds();
@@ -715,6 +718,62 @@ void TestBinaryConfigurator::lateReplyThatFreesALengthSendsTheSyncReadAtOnce()
     QCOMPARE(errors.count(), 1);
 }
 
+void TestBinaryConfigurator::replyThatFreesNoLengthKeepsTheWaitingTimeOut()
+{
+    // The page read times out and holds both sync lengths: the read behind it
+    // waits, and fails unsent at its own time-out.
+    QSignalSpy errors(engine, &BinaryConfigurator::requestError);
+    engine->requestNativeFirmwarePage(3);
+    engine->requestDbgByte1();
+    QVERIFY(errors.wait(3000));
+    QElapsedTimer waiting;
+    waiting.start();
+    QCOMPARE(errors.at(0).at(0).value<RequestKey>(), key(6, 2));
+    // A stray acknowledgement a second in: no frame out can have sent it, and
+    // it frees no length.
+    bool strayCame = false;
+    QTimer::singleShot(1000, this, [&] {
+        source->reply(BMT_COMPLETED);
+        strayCame = true;
+    });
+    QVERIFY(errors.wait(4000));
+    const qint64 waited = waiting.elapsed();
+    QVERIFY(strayCame);
+    QCOMPARE(errors.at(1).at(0).value<RequestKey>(), key(200, 1));
+    QCOMPARE(writer->frames.size(), 1);
+    // 1.5 s; restarted by the stray reply it would be 2.5 s.
+    QVERIFY2(waited > 1300 && waited < 2100, qPrintable(QString::number(waited)));
+}
+
+void TestBinaryConfigurator::syncLengthReplyOfEitherPageSettlesTheOlder()
+{
+    // Two page reads go in the NMEA mode, where no reply is read; each may
+    // answer with either sync length.
+    source->setInterfaceMode(INTERFACE_NMEA);
+    QSignalSpy errors(engine, &BinaryConfigurator::requestError);
+    QSignalSpy values(engine, &BinaryConfigurator::dbgByte1Changed);
+    engine->requestNativeFirmwarePage(3);
+    engine->requestNativeFirmwarePage(4);
+    QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 2, 6000);
+    QCOMPARE(writer->frames.size(), 2);
+    source->setInterfaceMode(INTERFACE_BINARY);
+    // Both answer with 5 bytes (short last pages). The first reply may be
+    // either page's, but whichever sent it, the older page is done; the
+    // second then can only be the newer's, and both lengths are free.
+    source->reply(BMT_DATA, QByteArray(5, 'p'));
+    source->reply(BMT_DATA, QByteArray(5, 'q'));
+    engine->requestDbgByte1();
+    QCOMPARE(writer->frames.size(), 3);
+    QCOMPARE(keyOf(writer->frames.at(2)), key(3, 64));
+    source->reply(BMT_DATA, QByteArray(5, '\0'));
+    QCOMPARE(writer->frames.size(), 4);
+    QCOMPARE(keyOf(writer->frames.at(3)), key(200, 1));
+    source->reply(BMT_DATA, QByteArray(1, '\x09'));
+    QCOMPARE(values.count(), 1);
+    QCOMPARE(values.at(0).at(0).toInt(), 9);
+    QCOMPARE(errors.count(), 2);
+}
+
 void TestBinaryConfigurator::reopenedLinkOwesNothing()
 {
     QSignalSpy errors(engine, &BinaryConfigurator::requestError);
@@ -731,6 +790,25 @@ void TestBinaryConfigurator::reopenedLinkOwesNothing()
     engine->setDbgByte1(3);
     QCOMPARE(writer->frames.size(), 2);
     QCOMPARE(keyOf(writer->frames.at(1)), key(200, 129));
+}
+
+void TestBinaryConfigurator::commandInFlightWhenTheLinkReopensTimesOutOwingNothing()
+{
+    QSignalSpy errors(engine, &BinaryConfigurator::requestError);
+    QSignalSpy values(engine, &BinaryConfigurator::dbgByte1Changed);
+    engine->requestDbgByte0();
+    emit writer->connected(); // reopened before the read's time-out
+    QVERIFY(errors.wait(3000));
+    QCOMPARE(errors.at(0).at(0).value<RequestKey>(), key(200, 0));
+    // Its frame went out before the reopening and can never be answered: the
+    // line is in step, and the next read goes at once with no sync read.
+    engine->requestDbgByte1();
+    QCOMPARE(writer->frames.size(), 2);
+    QCOMPARE(keyOf(writer->frames.at(1)), key(200, 1));
+    source->reply(BMT_DATA, QByteArray(1, '\x08'));
+    QCOMPARE(values.count(), 1);
+    QCOMPARE(values.at(0).at(0).toInt(), 8);
+    QCOMPARE(errors.count(), 1);
 }
 
 void TestBinaryConfigurator::frameToClosedLinkIsOwedNothing()

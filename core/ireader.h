@@ -28,11 +28,14 @@ signals:
     void error();
 
 protected:
-    // A setting of an open link takes effect by stopping and starting it around the change.
+    // Open, or on its way to it: a socket link is started while it still connects.
+    virtual bool isStarted() { return isOpen(); }
+
+    // A setting of a started link takes effect by stopping and starting it around the change.
     template<typename Apply>
     void changeSetting(Apply apply)
     {
-        if (isOpen()) {
+        if (isStarted()) {
             stop();
             apply();
             start();

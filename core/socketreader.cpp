@@ -18,7 +18,8 @@ SocketReader::~SocketReader()
 
 bool SocketReader::isOpen()
 {
-    return m_socket->isOpen();
+    // Not while it still connects: the receiver is not reached yet.
+    return m_started && m_socket->state() == QAbstractSocket::ConnectedState;
 }
 
 void SocketReader::clear() {}
@@ -63,7 +64,11 @@ void SocketReader::stop()
 
 void SocketReader::sendData(QByteArray in_data)
 {
-    m_socket->write(in_data);
+    // Before the connection comes bytes reach nobody, as on a closed port:
+    // held by the socket and sent once connected, they would be answered when
+    // their writer no longer waits for it.
+    if (isOpen())
+        m_socket->write(in_data);
 }
 
 void SocketReader::read()

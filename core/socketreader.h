@@ -25,6 +25,9 @@ public slots:
     void stop() override;
     void sendData(QByteArray in_data) override;
 
+protected:
+    bool isStarted() override { return m_started; }
+
 protected slots:
     void read();
 

@@ -2,11 +2,13 @@
 #include "command/firmwareinstaller.h"
 #include "command/firmwarereader.h"
 #include "core/parserproxy.h"
+#include "core/readerproxy.h"
 #include "core/socketreader.h"
 #include "support/engineloopback.h"
 #include "support/fakereceiver.h"
 #include "support/firmwareflash.h"
 #include "support/firmwareimage.h"
+#include "support/receiverloopback.h"
 #include "support/receiverthread.h"
 #include "support/waituntil.h"
 
@@ -164,6 +166,8 @@ private slots:
     void replyThatCameWhileTheProgramWasBusyIsTaken();
     void syncReadReplyThatCameWhileTheProgramWasBusyIsTaken();
     void frameWrittenToAClosedLinkIsOwedNothing();
+    void commandsWrittenWhileConnectingReachNobody_data();
+    void commandsWrittenWhileConnectingReachNobody();
     void noReadShowsAnotherReadsValue_data();
     void noReadShowsAnotherReadsValue();
     void twoHeldRepliesLeaveEveryReadItsOwnValue();
@@ -439,6 +443,161 @@ void TestLateReplies::frameWrittenToAClosedLinkIsOwedNothing()
     // No reply can come for them, so no sync read is waited for.
     QVERIFY(!rig->engine->isResyncing());
     QCOMPARE(rig->engine->repliesOutstanding(), 0);
+}
+
+namespace {
+
+// The PPP controls' sets by sub-id: the floats, then the bytes.
+const QVector<QPair<int, std::function<void(C&)>>>& pppSets()
+{
+    static const QVector<QPair<int, std::function<void(C&)>>> sets{
+        {133, [](C& c) { c.setPosAcrEst(1.0f); }},
+        {134, [](C& c) { c.setMaxObjVel(2.0f); }},
+        {135, [](C& c) { c.setTau(3.0f); }},
+        {136, [](C& c) { c.setTauNoise(4.0f); }},
+        {137, [](C& c) { c.setTropoAmb(5.0f); }},
+        {138, [](C& c) { c.setTropoAmbNoise(6.0f); }},
+        {139, [](C& c) { c.setIonoAmb(7.0f); }},
+        {140, [](C& c) { c.setIonoAmbNoise(8.0f); }},
+        {141, [](C& c) { c.setRngAcrEst(9.0f); }},
+        {142, [](C& c) { c.setPhAcrEst(10.0f); }},
+        {128, [](C& c) { c.setEnableMode(C::PPP_CONTROLS_ENABLE(1)); }},
+        {129, [](C& c) { c.setFrqCombMode(C::PPP_CONTROLS_FRQ_COMB(1)); }},
+        {130, [](C& c) { c.setPppDinamicMode(C::PPP_CONTROLS_DINAMIC(2)); }},
+        {131, [](C& c) { c.setElevationMask(10); }},
+        {132, [](C& c) { c.setCnoMask(30); }}};
+    return sets;
+}
+
+} // namespace
+
+void TestLateReplies::commandsWrittenWhileConnectingReachNobody_data()
+{
+    QTest::addColumn<bool>("sets");
+    QTest::newRow("reads") << false;
+    QTest::newRow("sets") << true;
+}
+
+// Commands queued while the link, started as the connection screen starts it,
+// still connects: what is written before the connection comes reaches nobody
+// and fails; every other command ends as the receiver answered it, never on
+// another's reply.
+void TestLateReplies::commandsWrittenWhileConnectingReachNobody()
+{
+    QFETCH(bool, sets);
+    ReceiverLoopback rig(INTERFACE_BINARY);
+    FakeReceiver& receiver = rig.receiver;
+    C* engine = rig.controller.getBinaryConfigurator();
+    ReaderProxy* link = rig.controller.getReaderProxy();
+    answerRegisters(receiver);
+    RegisterLog reads(engine);
+    QSignalSpy completions(engine, &C::requestCompleted);
+    QSignalSpy errors(engine, &C::requestError);
+    QSignalSpy connected(link, &iReader::connected);
+
+    // Each command by its key: a register's address, or a set's sub-id. The
+    // float sets are queued while connecting, the byte sets once connected;
+    // every other set is refused, so a set completed on another's
+    // acknowledgement shows.
+    QList<int> before;
+    QList<int> after;
+    QSet<int> refused;
+    if (sets) {
+        for (int i = 0; i < pppSets().size(); ++i) {
+            const int subId = pppSets().at(i).first;
+            (i < 10 ? before : after) << subId;
+            if (subId % 2 == 0) {
+                refused << subId;
+                receiver.setBehaviour(MSG_PPP, quint8(subId), Behaviour::Refuse);
+            }
+        }
+    } else {
+        for (int address = 12; address < 24; ++address)
+            before << address;
+        for (int address = 40; address < 46; ++address)
+            after << address;
+    }
+    const auto queue = [&](const QList<int>& keys) {
+        for (const int key : keys) {
+            if (!sets) {
+                engine->requestKx2031N0Reg(uchar(key));
+                continue;
+            }
+            for (const auto& set : pppSets())
+                if (set.first == key)
+                    set.second(*engine);
+        }
+    };
+    const auto outcomes = [&] {
+        return sets ? completions.count() + errors.count() : reads.outcomes;
+    };
+
+    QVERIFY(rig.startLinkHeld());
+    queue(before);
+    // The first command was written while the link connects, and fails.
+    QVERIFY(waitUntil([&] { return outcomes() >= 1; }, 10000));
+    QCOMPARE(connected.count(), 0);
+    QVERIFY(!receiver.hasClient());
+    // Checked last: what writes taken while connecting do to the outcomes shows first.
+    const bool openWhileConnecting = link->isOpen();
+    receiver.releaseConnection();
+    QVERIFY(waitUntil([&] { return !connected.isEmpty(); }, 30000));
+    QVERIFY(link->isOpen());
+    queue(after);
+    const int total = before.size() + after.size();
+    QVERIFY(waitUntil([&] { return outcomes() >= total; }, 60000));
+    QTest::qWait(200);
+    QCOMPARE(outcomes(), total);
+
+    QHash<int, int> framesOf;
+    for (const Frame& frame : receiver.receivedFrames()) {
+        if (!sets && frame.type == MSG_RF_REGISTERS && frame.subId == 0)
+            ++framesOf[addressOf(frame)];
+        else if (sets && frame.type == MSG_PPP && (frame.subId & 0x80))
+            ++framesOf[frame.subId];
+    }
+    const auto outcomeOf = [&](int key) {
+        QStringList texts;
+        if (sets) {
+            const RequestKey request(MSG_PPP, uchar(key));
+            for (const auto& completion : completions)
+                if (completion.at(0).value<RequestKey>() == request)
+                    texts << QStringLiteral("completed");
+            for (const auto& error : errors)
+                if (error.at(0).value<RequestKey>() == request)
+                    texts << QStringLiteral("failed");
+        } else {
+            for (const quint32 value : reads.values.value(key))
+                texts << (value == registerValue(key) ? QStringLiteral("own value")
+                                                      : QStringLiteral("0x%1").arg(value, 0, 16));
+            for (int i = 0; i < reads.failures.value(key); ++i)
+                texts << QStringLiteral("failed");
+        }
+        return texts.join(QLatin1Char('+'));
+    };
+    // As the receiver answered, and failed when it got nothing.
+    QStringList actual;
+    QStringList expected;
+    QStringList foreign; // a value or completion that was another command's
+    for (const int key : before + after) {
+        QVERIFY(framesOf.value(key) <= 1);
+        const QString outcome = outcomeOf(key);
+        const QString own = framesOf.value(key) == 0 ? QStringLiteral("failed")
+                            : !sets                  ? QStringLiteral("own value")
+                            : refused.contains(key)  ? QStringLiteral("failed")
+                                                     : QStringLiteral("completed");
+        actual << QStringLiteral("%1: %2").arg(key).arg(outcome);
+        expected << QStringLiteral("%1: %2").arg(key).arg(own);
+        if (outcome != own && outcome != QStringLiteral("failed"))
+            foreign << actual.last();
+    }
+    QVERIFY2(foreign.isEmpty(), qPrintable(foreign.join(QStringLiteral(", "))));
+    QCOMPARE(actual, expected);
+    // The one written while connecting never came; all queued once connected did.
+    QCOMPARE(framesOf.value(before.first()), 0);
+    for (const int key : after)
+        QCOMPARE(framesOf.value(key), 1);
+    QVERIFY(!openWhileConnecting);
 }
 
 void TestLateReplies::noReadShowsAnotherReadsValue_data()

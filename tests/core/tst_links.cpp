@@ -1,6 +1,7 @@
 #include "core/readerproxy.h"
 #include "core/serialportreader.h"
 #include "core/socketreader.h"
+#include "support/heldport.h"
 #include "support/ptypair.h"
 
 #include <QTcpServer>
@@ -55,6 +56,8 @@ private slots:
     void pauseDropsAndResumeRestores();
     void resumeWithoutPauseDeliversOnce();
     void changingPortOfOpenSocketReconnects();
+    void connectingSocketIsNotOpenAndSendsNothing();
+    void changingPortWhileConnectingReconnects();
     void restartWithBytesQueuedConnectsAtOnce();
     void proxyStopStartWithBytesQueuedConnectsAtOnce();
     void portOutsideRangeIsRefused_data();
@@ -249,6 +252,58 @@ void TestLinks::changingPortOfOpenSocketReconnects()
     QTest::qWait(50);
     QCOMPARE(connected.count(), 2);
     QVERIFY(!reader.isOpen());
+}
+
+void TestLinks::connectingSocketIsNotOpenAndSendsNothing()
+{
+    QTcpServer server;
+    HeldPort held;
+    QVERIFY(held.hold(&server));
+    QSignalSpy connected(m_proxy, &iReader::connected);
+    QSignalSpy errors(m_proxy, &iReader::error);
+    m_proxy->createSocketReader(QStringLiteral("127.0.0.1"), server.serverPort());
+    m_proxy->start();
+    QTest::qWait(300);
+    QCOMPARE(connected.count(), 0);
+    QCOMPARE(errors.count(), 0);
+    QVERIFY(!m_proxy->isOpen());
+    m_proxy->sendData("written while connecting\n");
+
+    held.release();
+    QTRY_COMPARE_WITH_TIMEOUT(connected.count(), 1, 20000);
+    QVERIFY(m_proxy->isOpen());
+    QVERIFY(server.hasPendingConnections() || server.waitForNewConnection(3000));
+    QTcpSocket* peer = server.nextPendingConnection();
+    QVERIFY(peer);
+    const QByteArray after("written once connected\n");
+    m_proxy->sendData(after);
+    QTRY_VERIFY(peer->bytesAvailable() >= after.size());
+    QTest::qWait(100); // anything held from before would come with it
+    QCOMPARE(peer->readAll(), after);
+    QCOMPARE(errors.count(), 0);
+}
+
+void TestLinks::changingPortWhileConnectingReconnects()
+{
+    QTcpServer silent;
+    HeldPort held;
+    QVERIFY(held.hold(&silent));
+    SocketReader reader;
+    QSignalSpy connected(&reader, &iReader::connected);
+    QSignalSpy errors(&reader, &iReader::error);
+    reader.setHost(QStringLiteral("127.0.0.1"));
+    reader.setPort(silent.serverPort());
+    reader.start();
+    QTest::qWait(300);
+    QCOMPARE(connected.count(), 0);
+
+    // Not kept for the connection under way: the new port is reached.
+    reader.setPort(m_server->serverPort());
+    QCOMPARE(reader.getPort(), int(m_server->serverPort()));
+    QTRY_COMPARE(connected.count(), 1);
+    QVERIFY(m_server->hasPendingConnections() || m_server->waitForNewConnection(3000));
+    QVERIFY(reader.isOpen());
+    QCOMPARE(errors.count(), 0);
 }
 
 void TestLinks::restartWithBytesQueuedConnectsAtOnce()

@@ -61,6 +61,16 @@ bool FakeReceiver::listen()
     return m_server->listen(QHostAddress::LocalHost, 0);
 }
 
+bool FakeReceiver::listenHeld()
+{
+    return m_held.hold(m_server);
+}
+
+void FakeReceiver::releaseConnection()
+{
+    m_held.release();
+}
+
 quint16 FakeReceiver::port() const
 {
     return m_server->serverPort();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/commandframe.h"
+#include "support/heldport.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -73,6 +74,10 @@ public:
 
     // Listens on 127.0.0.1 at a free port; false when that fails.
     bool listen();
+    // As listen(), but the program's connection completes only after
+    // releaseConnection(): until then its socket stays connecting.
+    bool listenHeld();
+    void releaseConnection();
     quint16 port() const;
     bool hasClient() const;
     bool waitForClient(int timeoutMs = 3000);
@@ -159,6 +164,7 @@ private:
     };
 
     QTcpServer* m_server;
+    HeldPort m_held;
     QPointer<QTcpSocket> m_client;
     QByteArray m_buffer;
     QVector<Frame> m_frames;

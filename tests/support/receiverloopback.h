@@ -16,7 +16,13 @@ public:
 
     // Listens, opens the link and waits until both ends see the connection.
     bool connectLink();
+    // Listens with the connection held (FakeReceiver::listenHeld) and starts
+    // the link, which stays connecting until the receiver releases it.
+    bool startLinkHeld();
 
     FakeReceiver receiver;
     Controller controller;
+
+private:
+    void startLink();
 };

@@ -10,7 +10,13 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <cfloat>
 
@@ -30,12 +36,54 @@ bool isValid(const CalibrationRow& row)
     return row.flag == 1;
 }
 
+// The width of the widest text that patterns stand for, each 9 being any digit.
+int widestNumber(const QFontMetrics& metrics, const QStringList& patterns)
+{
+    QChar digit = QLatin1Char('0');
+    for (char c = '1'; c <= '9'; ++c)
+        if (metrics.horizontalAdvance(QLatin1Char(c)) > metrics.horizontalAdvance(digit))
+            digit = QLatin1Char(c);
+    int widest = 0;
+    for (QString pattern : patterns)
+        widest = qMax(widest, metrics.horizontalAdvance(pattern.replace(QLatin1Char('9'), digit)));
+    return widest;
+}
+
+// A line edit scrolls a text wider than its inside to keep the cursor in view,
+// which hides the text's start and with it the sign: the field is made wide
+// enough for every number that patterns stand for.
+void fitNumberField(QLineEdit* edit, const QStringList& patterns)
+{
+    constexpr int kInnerMargin = 2; // QLineEdit's own, on each side of the text
+    const QFontMetrics metrics = edit->fontMetrics();
+    const QMargins margins = edit->textMargins();
+    const int text = widestNumber(metrics, patterns) + 1; // and the cursor
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->hasFrame()
+        ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+        : 0;
+    option.state |= QStyle::State_Sunken;
+    const QSize inside(
+        text + 2 * kInnerMargin + margins.left() + margins.right(), edit->sizeHint().height());
+    edit->setMinimumWidth(
+        edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, inside, edit).width());
+}
+
 } // namespace
 
 Calibration::Calibration(QWidget* parent, Qt::WindowFlags f)
     : QWidget(parent, f), ui(new Ui::Calibration), pollTimer(nullptr)
 {
-    ui->setupUi(this);
+    // The form goes into a scroll area (below), on a widget of its own.
+    auto* contents = new QWidget(this);
+    contents->setObjectName(QStringLiteral("contents"));
+    ui->setupUi(contents);
+    const QSize formSize = contents->size();
+    setObjectName(QStringLiteral("Calibration"));
+    setWindowTitle(contents->windowTitle());
+    setWindowIcon(contents->windowIcon());
+    QMetaObject::connectSlotsByName(this);
     rowCount = 14;
     setAttribute(Qt::WA_DeleteOnClose);
 
@@ -68,6 +116,23 @@ Calibration::Calibration(QWidget* parent, Qt::WindowFlags f)
         }
     }
 
+    // The tables hold -999.999 to 9999.999 as shown with three decimals.
+    const QStringList tableNumbers = {QStringLiteral("-999.999"), QStringLiteral("9999.999")};
+    for (CalibrationColumnWidgets* column : {&currWidgets, &newWidgets, &combWidgets}) {
+        for (int row = 0; row < 2 * rowCount; ++row) {
+            fitNumberField(rowWidgets(*column, row).value, tableNumbers);
+            fitNumberField(rowWidgets(*column, row).std, tableNumbers);
+        }
+    }
+    fitNumberField(ui->editLat, {QStringLiteral("-99.99999999")});
+    fitNumberField(ui->editLon, {QStringLiteral("-999.99999999")});
+    fitNumberField(ui->editAlt, {QStringLiteral("-9999.999")});
+    // Rows closer together than a form's default: the whole table fits a
+    // full-HD screen beside its title bar and task bar.
+    for (QGridLayout* table : {ui->gridLayout, ui->gridLayout_3, ui->gridLayout_4})
+        table->setVerticalSpacing(style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing) / 2);
+    fitToScreen(contents, formSize);
+
     ui->btnStop->setEnabled(false);
     for (int row = 0; row < 2 * rowCount; ++row)
         rowWidgets(newWidgets, row).flag->setEnabled(false);
@@ -90,6 +155,40 @@ Calibration::Calibration(QWidget* parent, Qt::WindowFlags f)
 Calibration::~Calibration()
 {
     delete ui;
+}
+
+// The tables are taller than small screens: the form scrolls inside the
+// window rather than reaching below the screen. The window opens at the form's
+// size, or larger where the fields need it, within the free area of the screen
+// less a window manager's frame. Called once the fields have their widths: the
+// scroll area reads the form's size hints when it takes the form.
+void Calibration::fitToScreen(QWidget* contents, const QSize& formSize)
+{
+    constexpr int kFrameBorder = 8;
+    auto* area = new QScrollArea(this);
+    area->setObjectName(QStringLiteral("scrollArea"));
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidget(contents);
+    auto* windowLayout = new QVBoxLayout(this);
+    windowLayout->setContentsMargins(0, 0, 0, 0);
+    windowLayout->addWidget(area);
+
+    QSize size = formSize.expandedTo(contents->minimumSizeHint());
+    const QWidget* anchor = parentWidget() ? parentWidget()->window() : this;
+    if (const QScreen* screen = anchor->screen()) {
+        const int titleBar = qMax(style()->pixelMetric(QStyle::PM_TitleBarHeight), 30);
+        const QSize room
+            = screen->availableGeometry().size() - QSize(2 * kFrameBorder, titleBar + kFrameBorder);
+        const int barWidth = area->verticalScrollBar()->sizeHint().width();
+        const int barHeight = area->horizontalScrollBar()->sizeHint().height();
+        bool vertical = size.height() > room.height();
+        const bool horizontal = size.width() + (vertical ? barWidth : 0) > room.width();
+        vertical = vertical || size.height() + (horizontal ? barHeight : 0) > room.height();
+        size += QSize(vertical ? barWidth : 0, horizontal ? barHeight : 0);
+        size = size.boundedTo(room);
+    }
+    resize(size);
 }
 
 CalibrationRowWidgets& Calibration::rowWidgets(CalibrationColumnWidgets& column, int row)

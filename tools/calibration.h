@@ -73,6 +73,7 @@ private:
     using CalibrationData = BinaryConfigurator::CalibrationData;
 
     CalibrationRowWidgets& rowWidgets(CalibrationColumnWidgets& column, int row);
+    void fitToScreen(QWidget* contents, const QSize& formSize);
     void requestData();
     // Takes the edited Combined fields into combClb; a field that does not
     // hold a number is named in a message and nothing is taken.
@@ -106,6 +107,6 @@ private:
     std::optional<double> alt;
     bool measuring = false;
     bool haveCurrentTable = false; // a whole current table came: Save && Restart may write
-    bool saving = false;           // a table write waits for its outcome
+    bool saving = false; // a table write waits for its outcome
     bool keepCombinedOnce = false; // the next current table leaves Combined as it is
 };

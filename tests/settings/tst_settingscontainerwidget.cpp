@@ -41,6 +41,7 @@ private slots:
 
 private:
     SettingsContainerWidget* openWindow();
+    InterfaceWidget* startSaveSequence();
     QRadioButton* button(const char* name);
 
     std::unique_ptr<SettingsRig> rig;
@@ -245,24 +246,29 @@ void TestSettingsContainerWidget::promptReceiverCostsNothing()
     QCOMPARE((rig->engine()->isResyncing() + rig->engine()->repliesOutstanding()), 0);
 }
 
-void TestSettingsContainerWidget::closeDuringSaveSequenceWaitsForTheLastStep()
+// The interface page with its channels moved to UART2, Save clicked: a save
+// sequence of three steps, each answered 100 ms late.
+InterfaceWidget* TestSettingsContainerWidget::startSaveSequence()
 {
     rig->receiver.setValue(MSG_CONFIGURATION, 6, bytes({1}));
     for (int sub : {7, 14, 15})
         rig->receiver.setValue(MSG_CONFIGURATION, sub, bytes({1}));
     openWindow();
     auto* page = qobject_cast<InterfaceWidget*>(window->currentPage());
-    QVERIFY(rig->waitForFrame(3, 18));
-    QVERIFY(rig->barrier());
-    auto* kvxb = page->findChild<QComboBox*>(QStringLiteral("comBoxKvxbChannel"));
-    auto* nav = page->findChild<QComboBox*>(QStringLiteral("comBoxNavChannel"));
-    auto* rtcm = page->findChild<QComboBox*>(QStringLiteral("comBoxRtcmChannel"));
-    for (QComboBox* combo : {kvxb, nav, rtcm})
-        combo->setCurrentIndex(1); // UART2
+    if (!page || !rig->waitForFrame(3, 18) || !rig->barrier())
+        return nullptr;
+    for (const char* name : {"comBoxKvxbChannel", "comBoxNavChannel", "comBoxRtcmChannel"})
+        page->findChild<QComboBox*>(QLatin1String(name))->setCurrentIndex(1); // UART2
     for (int sub : {135, 142, 143})
         rig->receiver.setBehaviour(MSG_CONFIGURATION, sub, FakeReceiver::Behaviour::Late, 100);
     rig->receiver.clearReceivedFrames();
     QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("btnSave")), Qt::LeftButton);
+    return page;
+}
+
+void TestSettingsContainerWidget::closeDuringSaveSequenceWaitsForTheLastStep()
+{
+    QVERIFY(startSaveSequence());
     QTest::mouseClick(button("radBtnPPS"), Qt::LeftButton);
     window->close();
     QVERIFY(window->isVisible());
@@ -275,18 +281,8 @@ void TestSettingsContainerWidget::closeDuringSaveSequenceWaitsForTheLastStep()
 // page shown, and the clicked page's button once that page comes.
 void TestSettingsContainerWidget::switchDuringSaveSequenceMarksTheShownPage()
 {
-    rig->receiver.setValue(MSG_CONFIGURATION, 6, bytes({1}));
-    for (int sub : {7, 14, 15})
-        rig->receiver.setValue(MSG_CONFIGURATION, sub, bytes({1}));
-    openWindow();
-    auto* page = qobject_cast<InterfaceWidget*>(window->currentPage());
-    QVERIFY(rig->waitForFrame(3, 18));
-    QVERIFY(rig->barrier());
-    for (const char* name : {"comBoxKvxbChannel", "comBoxNavChannel", "comBoxRtcmChannel"})
-        page->findChild<QComboBox*>(QLatin1String(name))->setCurrentIndex(1); // UART2
-    for (int sub : {135, 142, 143})
-        rig->receiver.setBehaviour(MSG_CONFIGURATION, sub, FakeReceiver::Behaviour::Late, 100);
-    QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("btnSave")), Qt::LeftButton);
+    InterfaceWidget* page = startSaveSequence();
+    QVERIFY(page);
     QTest::mouseClick(button("radBtnPPS"), Qt::LeftButton);
     QCOMPARE(window->currentPage(), page);
     QVERIFY(button("radBtnInterface")->isChecked());
